@@ -34,7 +34,10 @@ demo: build
 	$(OCTAVE) --path src demo/demo.m
 
 bench: build
-	for f in bench/*.m; do $(OCTAVE) --path src "$$f" || exit 1; done
+	$(MAKE) -C src -j$(JOBS) bench
+	for f in bench/*.m; do \
+	  $(OCTAVE) --path src --path src/build/bench --path bench/lib "$$f" || exit 1; \
+	done
 
 DIST_FILES := DESCRIPTION INDEX COPYING NEWS README.md src/Makefile \
   $(shell find src -mindepth 2 \( -name '*.cc' -o -name '*.h' \) -not -path 'src/build/*' | sort)
