@@ -28,7 +28,7 @@ probes: build
 
 check: build probes
 	tools/check-index.sh
-	tools/run-tests.sh src src/build/probes
+	tools/run-tests.sh $(addprefix --script ,$(wildcard tests/scripts/*.sh)) src src/build/probes
 
 demo: build
 	$(OCTAVE) --path src demo/demo.m

@@ -2,13 +2,23 @@
 # Runs the tests of every module: one Octave process per module, so that a
 # module that crashes Octave fails on its own without hiding the others.
 #
-# Usage: tools/run-tests.sh [--init CODE] DIR...
+# Usage: tools/run-tests.sh [--init CODE] [--script FILE]... DIR...
 #   DIR     folders holding NAME.oct and NAME.cc-tst; all go on the path
 #   CODE    Octave code run first in every process (e.g. a pkg load)
+#   FILE    a test script run after the modules (tests/scripts/*.sh): it
+#           ends its output with its own "N passed, N failed" line, whose
+#           counts are added to the modules'
 # Ends with the line "N passed, N failed"; exits non-zero on any failure.
 set -u
 init=""
-if [ "${1:-}" = "--init" ]; then init=$2; shift 2; fi
+scripts=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --init) init=$2; shift 2 ;;
+    --script) scripts+=("$2"); shift 2 ;;
+    *) break ;;
+  esac
+done
 [ $# -ge 1 ] || { echo "usage: $0 [--init CODE] DIR..." >&2; exit 2; }
 
 tools=$(cd "$(dirname "$0")" && pwd)
@@ -56,6 +66,25 @@ for t in "${tests[@]}"; do
     grep -v '^RESULT \|^EXIT ' "$log" | sed 's/^/    /'
   fi
   printf '%-60s %4d of %4d\n' "$t" "$p" "$n"
+  passed=$((passed + p)); failed=$((failed + n - p))
+done
+for script in "${scripts[@]}"; do
+  log="$out/script.log"
+  bash "$script" > "$log" 2>&1
+  code=$?
+  line=$(tail -n 1 "$log" | grep -E '^[0-9]+ passed, [0-9]+ failed$')
+  if [ -n "$line" ]; then
+    set -- $line
+    p=$1 n=$(( $1 + $3 ))
+  else
+    p=0 n=1
+    echo "$script: no closing count (exit $code)"
+  fi
+  if [ "$p" -ne "$n" ] || [ "$code" -ne 0 ]; then
+    sed '$d' "$log" | sed 's/^/    /'
+    [ "$p" -eq "$n" ] && n=$((n + 1))   # a non-zero exit fails on its own
+  fi
+  printf '%-60s %4d of %4d\n' "$(basename "$script")" "$p" "$n"
   passed=$((passed + p)); failed=$((failed + n - p))
 done
 echo "$passed passed, $failed failed"
