@@ -23,8 +23,8 @@ octave_scalar_map date_to_struct (const boost::gregorian::date& d);
 // boost::gregorian::bad_year; it is never wrapped into a valid year.
 octave_scalar_map ptime_to_struct (const boost::posix_time::ptime& pt);
 
-// Sets *PT to the point OFFSET ticks (microseconds) after the start of DAY
-// and returns true, or returns false when that point's tick count would
+// Sets *PT to the point OFFSET ticks (microseconds) after the start of the
+// ordinary date DAY and returns true, or returns false when that point's tick count would
 // leave the range of Boost's ordinary points in time.
 bool ptime_after (const boost::gregorian::date& day, int64_t offset,
                   boost::posix_time::ptime *pt);
