@@ -34,6 +34,22 @@ catch err
   show ("to_simple_string ('not_a_date_time')", ["error: " err.message]);
 end_try_catch
 
+printf ("\nDates and points in time (Boost.Date_Time)\n");
+now_t = floor (time ());
+pt = boost_ptime_from_time_t (now_t);
+show (sprintf ("ptime_from_time_t (%d)  [now]: date", now_t), pt.date);
+show ("  time_of_day (UTC)", pt.time_of_day);
+show ("date_from_tm (tm_year 105, tm_mon 0, tm_mday 1)", ...
+      boost_date_from_tm (struct ("tm_year", 105, "tm_mon", 0, "tm_mday", 1)));
+show ("gregorian_from_day_number (2451545)", boost_date_gregorian_from_day_number (2451545));
+show ("gregorian_end_of_month_day (2024, 2)", boost_date_gregorian_end_of_month_day (2024, 2));
+show ("gregorian_is_leap_year (1900)", boost_date_gregorian_is_leap_year (1900));
+try
+  boost_date_gregorian_is_leap_year (67536);
+catch err
+  show ("gregorian_is_leap_year (67536)", ["error: " err.message]);
+end_try_catch
+
 printf ("\nStatistics in one pass (Boost.Accumulators), NaN skipped\n");
 x = [2, 4, NaN, 4, 5; 5, 7, 9, NaN, 1];
 show ("x", x);

@@ -1,0 +1,65 @@
+#include "calendar_input.h"
+
+BOOST_OCT_DEFUN (boost_date_gregorian_end_of_month_day, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{day} =} boost_date_gregorian_end_of_month_day (@var{year}, @var{month})
+Return the last day of the month for a given year and month.
+
+This is a calendar-level function that does not require creating a date
+object.  @var{year} must lie between 1400 and 9999 and @var{month} between
+1 and 12; fractions are truncated toward zero.  The month is checked
+before the year.
+
+Based on @code{boost::gregorian::gregorian_calendar::end_of_month_day()}.
+
+@example
+@group
+boost_date_gregorian_end_of_month_day (2000, 2)
+@result{} 29
+boost_date_gregorian_end_of_month_day (2001, 2)
+@result{} 28
+boost_date_gregorian_end_of_month_day (2002, 1)
+@result{} 31
+@end group
+@end example
+@seealso{boost_date_gregorian_is_leap_year}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 2);
+  const double year = finite_value (who, args(0), "year");
+  const double month = finite_value (who, args(1), "month");
+  const boost::gregorian::greg_month m = calendar_month (month);
+  const boost::gregorian::greg_year y = calendar_year (year);
+  return octave_value (double (boost::gregorian::gregorian_calendar
+                               ::end_of_month_day (y, m)));
+}
+
+/*
+%!assert (boost_date_gregorian_end_of_month_day (2000, 2), 29)
+%!assert (boost_date_gregorian_end_of_month_day (1900, 2), 28)
+%!assert (boost_date_gregorian_end_of_month_day (2024, 4), 30)
+%!assert (boost_date_gregorian_end_of_month_day (2002, 1), 31)
+%!assert (boost_date_gregorian_end_of_month_day (2000.7, 2.9), 29)
+%!assert (class (boost_date_gregorian_end_of_month_day (2000, 2)), "double")
+
+## Against Octave's own calendar, every month of every year Boost knows
+%!test
+%! [m, y] = ndgrid (1:12, 1400:9999);
+%! d = arrayfun (@boost_date_gregorian_end_of_month_day, y, m);
+%! assert (d, eomday (y, m));
+
+## Each number is taken as it is: 65538 is no February
+%!error <^Month number is out of range 1..12$> boost_date_gregorian_end_of_month_day (2000, 65538)
+%!error <^Month number is out of range 1..12$> boost_date_gregorian_end_of_month_day (2000, 0)
+%!error <^Month number is out of range 1..12$> boost_date_gregorian_end_of_month_day (2000, 0.5)
+%!error <^Month number is out of range 1..12$> boost_date_gregorian_end_of_month_day (2000, -65534)
+%!error <^Month number is out of range 1..12$> boost_date_gregorian_end_of_month_day (2000, 2^32 + 2)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_end_of_month_day (67536, 2)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_end_of_month_day (1399, 12)
+## The month is checked first
+%!error <^Month number is out of range 1..12$> boost_date_gregorian_end_of_month_day (1000, 13)
+%!error <boost_date_gregorian_end_of_month_day: month must be a finite value, got nan> boost_date_gregorian_end_of_month_day (2000, NaN)
+%!error <boost_date_gregorian_end_of_month_day: year must be a finite value, got inf> boost_date_gregorian_end_of_month_day (Inf, 2)
+%!error <Invalid call to boost_date_gregorian_end_of_month_day> boost_date_gregorian_end_of_month_day (2000)
+%!error <Invalid call to boost_date_gregorian_end_of_month_day> boost_date_gregorian_end_of_month_day (2000, 1, 1)
+%!error boost_date_gregorian_end_of_month_day (2000, struct ())
+*/

@@ -1,0 +1,91 @@
+#include "calendar_input.h"
+#include "date_time_record.h"
+
+#include <cmath>
+
+BOOST_OCT_DEFUN (boost_date_gregorian_from_day_number, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{date} =} boost_date_gregorian_from_day_number (@var{day_number})
+Convert a serial day number back into a date struct.
+
+The day number is the Julian day number Boost counts dates by
+(2000-01-01 is 2451545); a fractional day number is truncated toward
+zero.  Returns a struct with fields @qcode{"year"}, @qcode{"month"} and
+@qcode{"day"}.
+
+Based on the @code{boost::gregorian::date} constructor from a day number.
+
+A day number outside the representable date range (years 1400-9999,
+day numbers 2232400 to 5373484) raises an error instead of a segfault or
+abort.
+
+@example
+@group
+d = boost_date_gregorian_from_day_number (2452285);
+@result{} d.year = 2002, d.month = 1, d.day = 10
+@end group
+@end example
+@seealso{boost_date_from_tm}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 1);
+  const double d = finite_value (who, args(0), "day number");
+  const double n = std::trunc (d);
+
+  // Boost's own day number of the not-a-date-time date.
+  if (n == 4294967294.0)
+    boost_oct::fail (who, "day number %g produces an invalid date", d);
+
+  // 2232400 is 1400-01-01, 5373484 is 9999-12-31.
+  if (! (n >= 2232400 && n <= 5373484))
+    throw boost::gregorian::bad_year ();
+
+  const auto ymd = boost::gregorian::gregorian_calendar::from_day_number
+                     (static_cast<uint32_t> (n));
+  return date_to_struct (boost::gregorian::date (ymd));
+}
+
+/*
+%!test
+%! d = boost_date_gregorian_from_day_number (2451545);
+%! assert (fieldnames (d), {"year"; "month"; "day"});
+%! assert (struct2cell (d)', {2000, 1, 1});
+
+%!function r = ymd (n)
+%!  d = boost_date_gregorian_from_day_number (n);
+%!  r = [d.year, d.month, d.day];
+%!endfunction
+%!assert (ymd (2452285), [2002, 1, 10])
+%!assert (ymd (2232400), [1400, 1, 1])
+%!assert (ymd (5373484), [9999, 12, 31])
+%!assert (ymd (2440588), [1970, 1, 1])
+%!assert (ymd (2451545.7), [2000, 1, 1])
+%!assert (ymd (int32 (2451545)), [2000, 1, 1])
+
+## Against Octave's datevec across the whole range: day number is
+## datenum + 1721059
+%!test
+%! n = [2232400:97:5373484, 5373484];
+%! v = zeros (numel (n), 3);
+%! for i = 1:numel (n)
+%!   v(i,:) = ymd (n(i));
+%! endfor
+%! e = datevec (n - 1721059);
+%! assert (v, e(:,1:3));
+
+## Outside the calendar every number is an out-of-range year; none wraps
+## into a valid date, a negative one included
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_from_day_number (2232399)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_from_day_number (5373485)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_from_day_number (-2)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_from_day_number (0)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_from_day_number (2^32 + 2451545)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_from_day_number (4294967295)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_from_day_number (-realmax)
+%!error <boost_date_gregorian_from_day_number: day number 4.29497e\+09 produces an invalid date> boost_date_gregorian_from_day_number (4294967294)
+%!error <boost_date_gregorian_from_day_number: day number 4.29497e\+09 produces an invalid date> boost_date_gregorian_from_day_number (4294967294.5)
+%!error <boost_date_gregorian_from_day_number: day number must be a finite value, got inf> boost_date_gregorian_from_day_number (Inf)
+%!error <boost_date_gregorian_from_day_number: day number must be a finite value, got nan> boost_date_gregorian_from_day_number (NaN)
+%!error <Invalid call to boost_date_gregorian_from_day_number> boost_date_gregorian_from_day_number ()
+%!error <Invalid call to boost_date_gregorian_from_day_number> boost_date_gregorian_from_day_number (1, 2)
+%!error boost_date_gregorian_from_day_number ({1})
+*/

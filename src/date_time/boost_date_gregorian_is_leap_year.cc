@@ -1,0 +1,56 @@
+#include "calendar_input.h"
+
+BOOST_OCT_DEFUN (boost_date_gregorian_is_leap_year, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{tf} =} boost_date_gregorian_is_leap_year (@var{year})
+Return true if the specified year is a leap year in the Gregorian calendar.
+
+@var{year} must lie between 1400 and 9999; a fractional year is truncated
+toward zero.
+
+Based on @code{boost::gregorian::gregorian_calendar::is_leap_year()}.
+
+@example
+@group
+tf = boost_date_gregorian_is_leap_year (2000)
+@result{} tf = 1 (true)
+tf = boost_date_gregorian_is_leap_year (2001)
+@result{} tf = 0 (false)
+@end group
+@end example
+@seealso{boost_date_gregorian_end_of_month_day}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 1);
+  const double year = finite_value (who, args(0), "year");
+  return octave_value (boost::gregorian::gregorian_calendar::is_leap_year
+                       (calendar_year (year)));
+}
+
+/*
+%!assert (boost_date_gregorian_is_leap_year (2000), true)
+%!assert (boost_date_gregorian_is_leap_year (2001), false)
+%!assert (boost_date_gregorian_is_leap_year (1900), false)
+%!assert (boost_date_gregorian_is_leap_year (2024), true)
+%!assert (boost_date_gregorian_is_leap_year (2000.9), true)
+%!assert (boost_date_gregorian_is_leap_year (int16 (1600)), true)
+
+## Against Octave's own calendar, every year Boost knows
+%!test
+%! y = 1400:9999;
+%! tf = arrayfun (@boost_date_gregorian_is_leap_year, y);
+%! assert (tf, is_leap_year (y));
+
+## The year is taken as the number it is: 67536 is not 2000 in 16 bits
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_is_leap_year (1399)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_is_leap_year (10000)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_is_leap_year (67536)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_is_leap_year (2^32 + 2000)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_is_leap_year (-63536)
+%!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_is_leap_year (realmax)
+%!error <boost_date_gregorian_is_leap_year: year must be a finite value, got nan> boost_date_gregorian_is_leap_year (NaN)
+%!error <boost_date_gregorian_is_leap_year: year must be a finite value, got -inf> boost_date_gregorian_is_leap_year (-Inf)
+%!error <Invalid call to boost_date_gregorian_is_leap_year> boost_date_gregorian_is_leap_year ()
+%!error <Invalid call to boost_date_gregorian_is_leap_year> boost_date_gregorian_is_leap_year (2000, 1)
+%!error boost_date_gregorian_is_leap_year ({2000})
+%!error boost_date_gregorian_is_leap_year ("2000")
+*/

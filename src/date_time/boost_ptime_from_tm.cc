@@ -1,0 +1,105 @@
+#include "calendar_input.h"
+#include "date_time_record.h"
+
+BOOST_OCT_DEFUN (boost_ptime_from_tm, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{ptime} =} boost_ptime_from_tm (@var{tm_struct})
+Convert a @code{tm} struct back to a ptime.
+
+The input @var{tm_struct} must be a struct with at least these fields:
+@itemize @bullet
+@item @qcode{"tm_year"} - years since 1900
+@item @qcode{"tm_mon"} - month (0-11, 0=January)
+@item @qcode{"tm_mday"} - day of month (1-31)
+@item @qcode{"tm_hour"} - hours (0-23) (optional, default 0)
+@item @qcode{"tm_min"} - minutes (0-59) (optional, default 0)
+@item @qcode{"tm_sec"} - seconds (0-59) (optional, default 0)
+@end itemize
+Other fields are ignored; fractions are truncated toward zero.  The time
+of day is not limited to one day: 25 hours is 1:00 of the next day, and a
+negative hour, minute or second makes the whole time of day negative.
+
+Returns a struct with fields @qcode{"date"} and @qcode{"time_of_day"}.
+@qcode{"date"} has the fields @qcode{"year"}, @qcode{"month"} and
+@qcode{"day"}; @qcode{"time_of_day"} has the fields @qcode{"hours"},
+@qcode{"minutes"}, @qcode{"seconds"}, @qcode{"fractional_seconds"} and
+@qcode{"total_seconds"}.
+
+Based on @code{boost::posix_time::ptime_from_tm()}.
+
+@example
+@group
+tm.tm_year = 105;  tm.tm_mon = 0;  tm.tm_mday = 1;
+tm.tm_hour = 1;  tm.tm_min = 2;  tm.tm_sec = 3;
+pt = boost_ptime_from_tm (tm);
+@result{} pt.date: year = 2005, month = 1, day = 1
+   pt.time_of_day: hours = 1, minutes = 2, seconds = 3
+@end group
+@end example
+@seealso{boost_date_from_tm, boost_ptime_from_time_t}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 1);
+  const broken_down_time tm = read_tm (who, args(0), true);
+  const boost::gregorian::date day
+    = date_of_tm (tm.tm_year, tm.tm_mon, tm.tm_mday);
+
+  int64_t time_of_day;
+  boost::posix_time::ptime pt;
+  if (! time_of_day_ticks (tm.tm_hour, tm.tm_min, tm.tm_sec, &time_of_day)
+      || ! ptime_after (day, time_of_day, &pt))
+    boost_oct::fail (who, "tm_hour, tm_min and tm_sec put the point in "
+                     "time out of range");
+  return ptime_to_struct (pt);
+}
+
+/*
+%!test
+%! pt = boost_ptime_from_tm (struct ("tm_year", 105, "tm_mon", 0, "tm_mday", 1, ...
+%!                                   "tm_hour", 1, "tm_min", 2, "tm_sec", 3));
+%! assert (fieldnames (pt), {"date"; "time_of_day"});
+%! assert (pt.date, struct ("year", 2005, "month", 1, "day", 1));
+%! assert (fieldnames (pt.time_of_day), ...
+%!         {"hours"; "minutes"; "seconds"; "fractional_seconds"; "total_seconds"});
+%! assert (struct2cell (pt.time_of_day)', {1, 2, 3, 0, 3723});
+
+## [year month day hours minutes seconds total_seconds] of the point
+%!function r = pt (varargin)
+%!  p = boost_ptime_from_tm (struct (varargin{:}));
+%!  r = [p.date.year, p.date.month, p.date.day, p.time_of_day.hours, ...
+%!       p.time_of_day.minutes, p.time_of_day.seconds, p.time_of_day.total_seconds];
+%!endfunction
+%!shared d
+%! d = {"tm_year", 105, "tm_mon", 0, "tm_mday", 1};
+%!assert (pt (d{:}), [2005, 1, 1, 0, 0, 0, 0])
+%!assert (pt (d{:}, "tm_hour", 25), [2005, 1, 2, 1, 0, 0, 3600])
+%!assert (pt (d{:}, "tm_sec", -1), [2004, 12, 31, 23, 59, 59, 86399])
+%!assert (pt (d{:}, "tm_hour", 1, "tm_min", -30), [2004, 12, 31, 22, 30, 0, 81000])
+%!assert (pt (d{:}, "tm_min", 90, "tm_sec", 3600), [2005, 1, 1, 2, 30, 0, 9000])
+%!assert (pt (d{:}, "tm_hour", 1.9, "tm_sec", -0.5), [2005, 1, 1, 1, 0, 0, 3600])
+%!assert (pt ("tm_year", 105.9, "tm_mon", 0, "tm_mday", 1), [2005, 1, 1, 0, 0, 0, 0])
+%!assert (pt (d{:}, "tm_hour", 24 * 365), [2006, 1, 1, 0, 0, 0, 0])
+%!assert (pt ("tm_year", -500, "tm_mon", 0, "tm_mday", 1), [1400, 1, 1, 0, 0, 0, 0])
+
+## A time of day that leaves the calendar, or the tick range, is an error
+%!error <^Year is out of valid range: 1400..9999$> pt ("tm_year", 8099, "tm_mon", 11, "tm_mday", 31, "tm_hour", 24)
+%!error <^Year is out of valid range: 1400..9999$> pt ("tm_year", -500, "tm_mon", 0, "tm_mday", 1, "tm_sec", -1)
+## 65536 years ahead is beyond 9999, not wrapped back to 2005 in 16 bits
+%!error <^Year is out of valid range: 1400..9999$> pt (d{:}, "tm_hour", 24 * 23936532)
+%!error <^Year is out of valid range: 1400..9999$> pt (d{:}, "tm_hour", 2^31)
+%!error <^Year is out of valid range: 1400..9999$> pt (d{:}, "tm_hour", -2^31)
+%!error <boost_ptime_from_tm: tm_hour, tm_min and tm_sec put the point in time out of range> pt (d{:}, "tm_hour", 2562047788)
+%!error <boost_ptime_from_tm: tm_hour, tm_min and tm_sec put the point in time out of range> pt (d{:}, "tm_sec", 2^63)
+%!error <boost_ptime_from_tm: tm_hour, tm_min and tm_sec put the point in time out of range> pt (d{:}, "tm_min", -realmax)
+
+## The date as in boost_date_from_tm
+%!error <^Month number is out of range 1..12$> pt ("tm_year", 105, "tm_mon", 12, "tm_mday", 1)
+%!error <^Year is out of valid range: 1400..9999$> pt ("tm_year", -501, "tm_mon", 0, "tm_mday", 1)
+%!error <^Day of month is not valid for year$> pt ("tm_year", 105, "tm_mon", 1, "tm_mday", 30)
+%!error <^Year is out of valid range: 1400..9999$> pt ("tm_year", 2^32 + 105, "tm_mon", 0, "tm_mday", 1)
+%!error <boost_ptime_from_tm: field 'tm_hour' must be a finite value, got nan> pt (d{:}, "tm_hour", NaN)
+%!error <boost_ptime_from_tm: field 'tm_sec' must be a finite value, got inf> pt (d{:}, "tm_sec", Inf)
+%!error <boost_ptime_from_tm: field 'tm_year' must be a finite value, got nan> pt ("tm_year", NaN, "tm_mon", 0, "tm_mday", 1)
+%!error <boost_ptime_from_tm: argument must be a struct with fields 'tm_year', 'tm_mon', 'tm_mday'> boost_ptime_from_tm ("2005-01-01")
+%!error <boost_ptime_from_tm: struct must have fields 'tm_year', 'tm_mon', 'tm_mday'> boost_ptime_from_tm (struct ("tm_mon", 0, "tm_mday", 1))
+%!error <Invalid call to boost_ptime_from_tm> boost_ptime_from_tm ()
+*/
