@@ -26,7 +26,7 @@ r = boost_chrono_duration_remainder_by_duration (10, 'seconds', 3, 'seconds')
   const auto d = chrono::read_two_durations (who, args);
   if (d.b == 0)
     boost_oct::fail (who, "division by zero");
-  return duration_record (chrono::remainder (d.a, d.b));
+  return duration_record (chrono::safe_remainder (d.a, d.b));
 }
 
 /*

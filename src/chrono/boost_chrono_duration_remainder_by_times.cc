@@ -23,7 +23,7 @@ r = boost_chrono_duration_remainder_by_times (10, 'seconds', 3)
 {
   boost_oct::nargin_exactly (args, 3);
   const auto d = chrono::read_duration_and_divisor (who, args);
-  return duration_record (chrono::remainder (d.ns, d.k));
+  return duration_record (chrono::safe_remainder (d.ns, d.k));
 }
 
 /*

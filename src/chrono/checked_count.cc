@@ -51,7 +51,7 @@ namespace boost_oct
     }
 
     std::int64_t
-    remainder (std::int64_t a, std::int64_t b)
+    safe_remainder (std::int64_t a, std::int64_t b)
     {
       // INT64_MIN % -1 traps on x86-64 although its value, 0, fits.
       if (b == -1)

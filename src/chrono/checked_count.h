@@ -24,7 +24,7 @@ namespace boost_oct
 
     // A % B with the sign of A; B is not 0.  Any count modulo -1 is 0,
     // the most negative one included.
-    std::int64_t remainder (std::int64_t a, std::int64_t b);
+    std::int64_t safe_remainder (std::int64_t a, std::int64_t b);
   }
 }
 

@@ -68,8 +68,9 @@ chrono_unit_name (ChronoUnit unit)
   return "nanoseconds";
 }
 
-// Unit types with 64-bit counts: Boost's own hours and minutes count in
-// 32 bits, which the range test below keeps clear of anyway.
+// The units' duration types with 64-bit counts.  Boost's own hours and
+// minutes count in 32 bits; every count that passes the range test of
+// to_nanoseconds fits those too, so the results are the same.
 template <typename Period>
 using count64 = bc::duration<std::int64_t, Period>;
 
