@@ -30,7 +30,8 @@ enum class ChronoUnit
   "The fraction of each number is dropped before its unit applies "     \
   "(1.9 seconds is 1 second, 0.5 hours is 0).  A number that is not "   \
   "finite, or a duration or result whose count of nanoseconds does not " \
-  "fit in a signed 64-bit integer, is an error.\n"
+  "fit in a signed 64-bit integer, is an error.  Numbers of an integer " \
+  "type (int64 and the like) are read exactly.\n"
 
 // The unit that NAME names: one of the plural names, the singular names
 // or the abbreviations, compared without regard to letter case (ASCII,
