@@ -50,6 +50,18 @@ catch err
   show ("gregorian_is_leap_year (67536)", ["error: " err.message]);
 end_try_catch
 
+printf ("\nChrono durations (Boost.Chrono): counts in nanoseconds\n");
+show ("duration_add (1, 'h', 30, 'min')", boost_chrono_duration_add (1, 'h', 30, 'min'));
+show ("duration_divide_by_times (10, 's', 3)", boost_chrono_duration_divide_by_times (10, 's', 3));
+show ("duration_cast (90, 'minutes', 'hours')  [fraction dropped]", ...
+      boost_chrono_duration_cast (90, 'minutes', 'hours'));
+show ("duration_eq (60, 'seconds', 1, 'Minute')", boost_chrono_duration_eq (60, 'seconds', 1, 'Minute'));
+try
+  boost_chrono_duration_count (2^32, 'hours');
+catch err
+  show ("duration_count (2^32, 'hours')", ["error: " err.message]);
+end_try_catch
+
 printf ("\nStatistics in one pass (Boost.Accumulators), NaN skipped\n");
 x = [2, 4, NaN, 4, 5; 5, 7, 9, NaN, 1];
 show ("x", x);

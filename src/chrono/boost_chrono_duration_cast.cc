@@ -1,0 +1,69 @@
+#include "chrono_args.h"
+
+namespace chrono = boost_oct::chrono;
+
+BOOST_OCT_DEFUN (boost_chrono_duration_cast, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{value} =} boost_chrono_duration_cast (@var{count}, @var{unit}, @var{target_unit})
+Cast a duration from one time unit to another; the input duration is given
+by a numeric count and a unit string, the target unit by a string; returns
+the count in the target unit (as a floating-point value).
+
+The result is always a whole number: the fraction is dropped twice, that
+of @var{count} in its own unit and that of the converted count (90 minutes
+are 1 hour).
+
+)--" CHRONO_UNIT_STRINGS "\n" CHRONO_NUMBER_RULES R"--(
+@example
+@group
+v = boost_chrono_duration_cast (3600, 'seconds', 'hours')
+@result{} v = 1.0
+v = boost_chrono_duration_cast (1000, 'milliseconds', 'seconds')
+@result{} v = 1.0
+v = boost_chrono_duration_cast (1, 'hours', 'seconds')
+@result{} v = 3600.0
+@end group
+@end example
+@seealso{boost_chrono_duration_count}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 3);
+  const auto d = chrono::read_duration_and_target (who, args);
+  return octave_value (double (from_nanoseconds (d.ns, d.target)));
+}
+
+/*
+%!assert (boost_chrono_duration_cast (3600, 'seconds', 'hours'), 1)
+%!assert (boost_chrono_duration_cast (1000, 'milliseconds', 'seconds'), 1)
+%!assert (boost_chrono_duration_cast (1, 'hours', 'seconds'), 3600)
+%!assert (class (boost_chrono_duration_cast (1, 'h', 's')), "double")
+
+## count, unit, target unit, result
+%!test
+%! cases = {
+%!   90,       'minutes',      'hours',        1
+%!   -90,      'seconds',      'minutes',      -1
+%!   1,        'seconds',      'minutes',      0
+%!   1,        'hours',        'nanoseconds',  3.6e12
+%!   1,        'nanoseconds',  'microseconds', 0
+%!   7199.9,   's',            'H',            1
+%!   1.5,      'h',            'min',          60
+%!   -2^63,    'ns',           'h',            -2562047
+%!   2562047,  'h',            'ms',           2562047 * 3.6e6
+%!   2^63-1024, 'ns',          'min',          153722867
+%!   123,      'us',           'us',           123
+%! };
+%! for k = 1:rows (cases)
+%!   [c, u, t, r] = cases{k, :};
+%!   assert (boost_chrono_duration_cast (c, u, t), r, sprintf ("case %d", k));
+%! endfor
+
+## Argument errors: types of all three first, then UNIT, then TARGET_UNIT,
+## then the range of COUNT in UNIT
+%!error <boost_chrono_duration_cast: TARGET_UNIT must be a string> boost_chrono_duration_cast (1, 'parsecs', 2)
+%!error <boost_chrono_duration_cast: COUNT must be a numeric scalar> boost_chrono_duration_cast ({}, 'parsecs', 2)
+%!error <unknown time unit: 'Parsecs'> boost_chrono_duration_cast (1, 'Parsecs', 'Lightyears')
+%!error <unknown time unit: 'Lightyears'> boost_chrono_duration_cast (NaN, 's', 'Lightyears')
+%!error <boost_chrono_duration_cast: COUNT is out of range for the unit 'hours'> boost_chrono_duration_cast (2^32, 'hours', 'hours')
+%!error <boost_chrono_duration_cast: COUNT is out of range for the unit 'seconds'> boost_chrono_duration_cast (NaN, 's', 'h')
+%!error <Invalid call to boost_chrono_duration_cast> boost_chrono_duration_cast (1, 's')
+*/

@@ -1,0 +1,45 @@
+#include "chrono_args.h"
+
+namespace chrono = boost_oct::chrono;
+
+BOOST_OCT_DEFUN (boost_chrono_duration_divide_by_duration, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{ratio} =} boost_chrono_duration_divide_by_duration (@var{value1}, @var{unit1}, @var{value2}, @var{unit2})
+Divide one duration by another, returning the ratio as a scalar; the
+durations are given by numeric values and unit strings.
+
+The ratio is that of the two counts of nanoseconds, divided as floating
+point numbers.  A second duration of no nanoseconds (0.5 hours, for one)
+is a division by zero.
+
+)--" CHRONO_UNIT_STRINGS "\n" CHRONO_NUMBER_RULES R"--(
+@example
+@group
+r = boost_chrono_duration_divide_by_duration (10, 'seconds', 2, 'seconds')
+@result{} r = 5
+@end group
+@end example
+@seealso{boost_chrono_duration_remainder_by_duration, boost_chrono_duration_divide_by_times}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 4);
+  const auto d = chrono::read_two_durations (who, args);
+  if (d.b == 0)
+    boost_oct::fail (who, "division by zero");
+  return octave_value (double (d.a) / double (d.b));
+}
+
+/*
+%!assert (boost_chrono_duration_divide_by_duration (10, 'seconds', 2, 'seconds'), 5)
+%!assert (boost_chrono_duration_divide_by_duration (1, 'seconds', 3, 'seconds'), 0.3333333333333333, 0)
+%!assert (boost_chrono_duration_divide_by_duration (0, 'seconds', 5, 'seconds'), 0)
+%!assert (boost_chrono_duration_divide_by_duration (1, 'hours', -90, 'min'), -2/3, eps)
+%!assert (boost_chrono_duration_divide_by_duration (-2^63, 'ns', -1, 'ns'), 2^63)
+%!assert (class (boost_chrono_duration_divide_by_duration (1, 's', 1, 'ms')), "double")
+
+## The zero test comes after the conversion, so after the unit lookups
+%!error <boost_chrono_duration_divide_by_duration: division by zero> boost_chrono_duration_divide_by_duration (1, 'hours', 0.5, 'hours')
+%!error <boost_chrono_duration_divide_by_duration: division by zero> boost_chrono_duration_divide_by_duration (1, 's', 0.9, 'ns')
+%!error <unknown time unit: 'parsecs'> boost_chrono_duration_divide_by_duration (1, 'parsecs', 0, 's')
+%!error <boost_chrono_duration_divide_by_duration: VALUE2 is out of range for the unit 'seconds'> boost_chrono_duration_divide_by_duration (1, 's', NaN, 's')
+%!error <Invalid call to boost_chrono_duration_divide_by_duration> boost_chrono_duration_divide_by_duration (1, 's', 1)
+*/

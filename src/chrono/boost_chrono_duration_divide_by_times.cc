@@ -1,0 +1,66 @@
+#include "chrono_args.h"
+
+namespace chrono = boost_oct::chrono;
+
+BOOST_OCT_DEFUN (boost_chrono_duration_divide_by_times, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_chrono_duration_divide_by_times (@var{value}, @var{unit}, @var{divisor})
+Divide a duration by a scalar divisor; the result is a struct with fields
+@qcode{"count"} and @qcode{"unit"}, the quotient in nanoseconds, truncated
+toward zero.
+
+The fraction of @var{divisor} is dropped too, so a divisor between -1 and
+1 is a division by zero.
+
+)--" CHRONO_UNIT_STRINGS "\n" CHRONO_NUMBER_RULES R"--(
+@example
+@group
+r = boost_chrono_duration_divide_by_times (10, 'seconds', 2)
+@result{} r.count = 5000000000, r.unit = nanoseconds
+@end group
+@end example
+@seealso{boost_chrono_duration_remainder_by_times, boost_chrono_duration_multiply, boost_chrono_duration_divide_by_duration}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 3);
+  const auto d = chrono::read_duration_and_divisor (who, args);
+  return duration_record (chrono::checked_quotient (who, d.ns, d.k));
+}
+
+/*
+%!test
+%! r = boost_chrono_duration_divide_by_times (10, 'seconds', 2);
+%! assert (fieldnames (r), {"count"; "unit"});
+%! assert (struct2cell (r)', {5e9, 'nanoseconds'});
+
+## value, unit, divisor, count
+%!test
+%! cases = {
+%!   10,     's',  3,    3333333333
+%!   -10,    's',  3,    -3333333333
+%!   10,     's',  -3,   -3333333333
+%!   10,     's',  1.9,  10e9
+%!   7,      'ns', 2,    3
+%!   -2^63,  'ns', 1,    -2^63
+%!   -2^63,  'ns', 2^62, -2
+%!   1,      'h',  -2^63, 0
+%! };
+%! for k = 1:rows (cases)
+%!   [v, u, d, c] = cases{k, :};
+%!   assert (boost_chrono_duration_divide_by_times (v, u, d).count, c);
+%! endfor
+
+## A divisor whose integer part is 0 is a division by zero, reported before
+## the unit is looked up; the most negative count divided by -1 does not fit
+%!error <boost_chrono_duration_divide_by_times: division by zero> boost_chrono_duration_divide_by_times (10, 's', 0)
+%!error <boost_chrono_duration_divide_by_times: division by zero> boost_chrono_duration_divide_by_times (10, 's', -0)
+%!error <boost_chrono_duration_divide_by_times: division by zero> boost_chrono_duration_divide_by_times (10, 's', 0.5)
+%!error <boost_chrono_duration_divide_by_times: division by zero> boost_chrono_duration_divide_by_times (10, 's', -0.9)
+%!error <boost_chrono_duration_divide_by_times: division by zero> boost_chrono_duration_divide_by_times (10, 'parsecs', 0)
+%!error <boost_chrono_duration_divide_by_times: DIVISOR must be finite and fit in a signed 64-bit integer> boost_chrono_duration_divide_by_times (10, 'parsecs', NaN)
+%!error <boost_chrono_duration_divide_by_times: DIVISOR must be finite and fit in a signed 64-bit integer> boost_chrono_duration_divide_by_times (10, 's', Inf)
+%!error <boost_chrono_duration_divide_by_times: DIVISOR must be finite and fit in a signed 64-bit integer> boost_chrono_duration_divide_by_times (10, 's', -1e19)
+%!error <boost_chrono_duration_divide_by_times: the result does not fit in a signed 64-bit count of nanoseconds> boost_chrono_duration_divide_by_times (-2^63, 'ns', -1)
+%!error <boost_chrono_duration_divide_by_times: DIVISOR must be a numeric scalar> boost_chrono_duration_divide_by_times (10, 'parsecs', '2')
+%!error <unknown time unit: 'parsecs'> boost_chrono_duration_divide_by_times (10, 'parsecs', 2)
+%!error <Invalid call to boost_chrono_duration_divide_by_times> boost_chrono_duration_divide_by_times (10, 's')
+*/

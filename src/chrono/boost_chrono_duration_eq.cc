@@ -1,0 +1,66 @@
+#include "chrono_args.h"
+
+namespace chrono = boost_oct::chrono;
+
+BOOST_OCT_DEFUN (boost_chrono_duration_eq, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{tf} =} boost_chrono_duration_eq (@var{value1}, @var{unit1}, @var{value2}, @var{unit2})
+Compare two durations for equality; returns true if the two durations
+represent the same time interval; each duration is given by a numeric
+value and a unit string.
+
+The durations are compared as counts of nanoseconds.
+
+)--" CHRONO_UNIT_STRINGS "\n" CHRONO_NUMBER_RULES R"--(
+@example
+@group
+tf = boost_chrono_duration_eq (60, 'seconds', 1, 'minutes')
+@result{} tf = 1 (true)
+tf = boost_chrono_duration_eq (1000, 'milliseconds', 1, 'seconds')
+@result{} tf = 1 (true)
+@end group
+@end example
+@seealso{boost_chrono_duration_ne, boost_chrono_duration_lt, boost_chrono_duration_le, boost_chrono_duration_gt, boost_chrono_duration_ge}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 4);
+  const auto d = chrono::read_two_durations (who, args);
+  return octave_value (d.a == d.b);
+}
+
+/*
+%!assert (boost_chrono_duration_eq (60, 'seconds', 1, 'minutes'), true)
+%!assert (boost_chrono_duration_eq (1000, 'milliseconds', 1, 'seconds'), true)
+
+## Each number loses its fraction before its unit applies
+%!assert (boost_chrono_duration_eq (1, 'hours', 3600, 'seconds'), true)
+%!assert (boost_chrono_duration_eq (1.5, 'seconds', 1, 'seconds'), true)
+%!assert (boost_chrono_duration_eq (0.5, 'hours', 0, 'ns'), true)
+
+## All six relations over pairs of durations: first pair, second pair and
+## the expected [eq, ne, lt, le, gt, ge]
+%!test
+%! rel = {@boost_chrono_duration_eq, @boost_chrono_duration_ne, ...
+%!        @boost_chrono_duration_lt, @boost_chrono_duration_le, ...
+%!        @boost_chrono_duration_gt, @boost_chrono_duration_ge};
+%! cases = {
+%!   {60, 's'},       {1, 'min'},   [1 0 0 1 0 1]
+%!   {500, 'ms'},     {1, 's'},     [0 1 1 1 0 0]
+%!   {2, 'min'},      {30, 's'},    [0 1 0 0 1 1]
+%!   {0.9, 'hours'},  {1, 'ns'},    [0 1 1 1 0 0]
+%!   {-1, 's'},       {0, 's'},     [0 1 1 1 0 0]
+%!   {-2^63, 'ns'},   {2^63-1024, 'ns'}, [0 1 1 1 0 0]
+%!   {2^53, 'ns'},    {int64(2)^53 + 1, 'ns'}, [0 1 1 1 0 0]
+%!   {2562047, 'h'},  {9223369200, 's'}, [1 0 0 1 0 1]
+%! };
+%! for k = 1:rows (cases)
+%!   [x, y, want] = cases{k, :};
+%!   got = cellfun (@(f) f (x{:}, y{:}), rel);
+%!   assert (islogical (got));
+%!   assert (got, logical (want), sprintf ("case %d", k));
+%! endfor
+
+%!error <boost_chrono_duration_eq: VALUE1 is out of range for the unit 'milliseconds'> boost_chrono_duration_eq (-Inf, 'ms', 1, 's')
+%!error <boost_chrono_duration_eq: UNIT2 must be a string> boost_chrono_duration_eq (1, 'parsecs', 1, {})
+%!error <unknown time unit: 'PARSECS'> boost_chrono_duration_eq (1, 's', 1, 'PARSECS')
+%!error <Invalid call to boost_chrono_duration_eq> boost_chrono_duration_eq (1, 's', 1)
+*/

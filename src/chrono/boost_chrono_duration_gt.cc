@@ -1,0 +1,38 @@
+#include "chrono_args.h"
+
+namespace chrono = boost_oct::chrono;
+
+BOOST_OCT_DEFUN (boost_chrono_duration_gt, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{tf} =} boost_chrono_duration_gt (@var{value1}, @var{unit1}, @var{value2}, @var{unit2})
+Compare two durations for greater-than; returns true if the first
+represents a longer time interval than the second.
+
+The durations are compared as counts of nanoseconds.
+
+)--" CHRONO_UNIT_STRINGS "\n" CHRONO_NUMBER_RULES R"--(
+@example
+@group
+tf = boost_chrono_duration_gt (2, 'minutes', 30, 'seconds')
+@result{} tf = 1 (true)
+tf = boost_chrono_duration_gt (500, 'milliseconds', 1, 'seconds')
+@result{} tf = 0 (false)
+@end group
+@end example
+@seealso{boost_chrono_duration_eq, boost_chrono_duration_ne, boost_chrono_duration_lt, boost_chrono_duration_le, boost_chrono_duration_ge}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 4);
+  const auto d = chrono::read_two_durations (who, args);
+  return octave_value (d.a > d.b);
+}
+
+/*
+%!assert (boost_chrono_duration_gt (2, 'minutes', 30, 'seconds'), true)
+%!assert (boost_chrono_duration_gt (500, 'milliseconds', 1, 'seconds'), false)
+%!assert (boost_chrono_duration_gt (1, 'us', 999, 'ns'), true)
+
+%!error <boost_chrono_duration_gt: VALUE1 is out of range for the unit 'milliseconds'> boost_chrono_duration_gt (-Inf, 'ms', 1, 's')
+%!error <boost_chrono_duration_gt: UNIT2 must be a string> boost_chrono_duration_gt (1, 'parsecs', 1, {})
+%!error <unknown time unit: 'PARSECS'> boost_chrono_duration_gt (1, 's', 1, 'PARSECS')
+%!error <Invalid call to boost_chrono_duration_gt> boost_chrono_duration_gt (1, 's', 1)
+*/

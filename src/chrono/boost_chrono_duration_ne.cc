@@ -1,0 +1,38 @@
+#include "chrono_args.h"
+
+namespace chrono = boost_oct::chrono;
+
+BOOST_OCT_DEFUN (boost_chrono_duration_ne, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{tf} =} boost_chrono_duration_ne (@var{value1}, @var{unit1}, @var{value2}, @var{unit2})
+Compare two durations for inequality; returns true if they represent
+different time intervals.
+
+The durations are compared as counts of nanoseconds.
+
+)--" CHRONO_UNIT_STRINGS "\n" CHRONO_NUMBER_RULES R"--(
+@example
+@group
+tf = boost_chrono_duration_ne (60, 'seconds', 1, 'minutes')
+@result{} tf = 0 (false)
+tf = boost_chrono_duration_ne (61, 'seconds', 1, 'minutes')
+@result{} tf = 1 (true)
+@end group
+@end example
+@seealso{boost_chrono_duration_eq, boost_chrono_duration_lt, boost_chrono_duration_le, boost_chrono_duration_gt, boost_chrono_duration_ge}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 4);
+  const auto d = chrono::read_two_durations (who, args);
+  return octave_value (d.a != d.b);
+}
+
+/*
+%!assert (boost_chrono_duration_ne (60, 'seconds', 1, 'minutes'), false)
+%!assert (boost_chrono_duration_ne (61, 'seconds', 1, 'minutes'), true)
+%!assert (boost_chrono_duration_ne (1.5, 'seconds', 1, 'seconds'), false)
+
+%!error <boost_chrono_duration_ne: VALUE1 is out of range for the unit 'milliseconds'> boost_chrono_duration_ne (-Inf, 'ms', 1, 's')
+%!error <boost_chrono_duration_ne: UNIT2 must be a string> boost_chrono_duration_ne (1, 'parsecs', 1, {})
+%!error <unknown time unit: 'PARSECS'> boost_chrono_duration_ne (1, 's', 1, 'PARSECS')
+%!error <Invalid call to boost_chrono_duration_ne> boost_chrono_duration_ne (1, 's', 1)
+*/

@@ -1,0 +1,48 @@
+#include "chrono_args.h"
+
+namespace chrono = boost_oct::chrono;
+
+BOOST_OCT_DEFUN (boost_chrono_duration_remainder_by_duration, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_chrono_duration_remainder_by_duration (@var{value1}, @var{unit1}, @var{value2}, @var{unit2})
+Return the remainder when dividing the first duration by the second; both
+are given by numeric values and unit strings; the result is a struct with
+fields @qcode{"count"} and @qcode{"unit"}.
+
+The remainder is counted in nanoseconds and has the sign of the first
+duration.  A second duration of no nanoseconds (0.5 hours, for one) is a
+division by zero.
+
+)--" CHRONO_UNIT_STRINGS "\n" CHRONO_NUMBER_RULES R"--(
+@example
+@group
+r = boost_chrono_duration_remainder_by_duration (10, 'seconds', 3, 'seconds')
+@result{} r.count = 1000000000, r.unit = nanoseconds
+@end group
+@end example
+@seealso{boost_chrono_duration_divide_by_duration, boost_chrono_duration_remainder_by_times}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 4);
+  const auto d = chrono::read_two_durations (who, args);
+  if (d.b == 0)
+    boost_oct::fail (who, "division by zero");
+  return duration_record (chrono::safe_remainder (d.a, d.b));
+}
+
+/*
+%!test
+%! r = boost_chrono_duration_remainder_by_duration (10, 'seconds', 3, 'seconds');
+%! assert (fieldnames (r), {"count"; "unit"});
+%! assert (struct2cell (r)', {1e9, 'nanoseconds'});
+%!assert (boost_chrono_duration_remainder_by_duration (1, 'minutes', 7, 'seconds').count, 4e9)
+%!assert (boost_chrono_duration_remainder_by_duration (-10, 'seconds', 3, 'seconds').count, -1e9)
+%!assert (boost_chrono_duration_remainder_by_duration (10, 'seconds', -3, 'seconds').count, 1e9)
+%!assert (boost_chrono_duration_remainder_by_duration (-2^63, 'ns', -1, 'ns').count, 0)
+%!assert (boost_chrono_duration_remainder_by_duration (-2^63, 'ns', 1, 'h').count, -2^63 + 2562047 * 3.6e12, 0)
+
+%!error <boost_chrono_duration_remainder_by_duration: division by zero> boost_chrono_duration_remainder_by_duration (1, 'hours', 0.5, 'hours')
+%!error <boost_chrono_duration_remainder_by_duration: division by zero> boost_chrono_duration_remainder_by_duration (1, 's', -0, 'ms')
+%!error <unknown time unit: 'Parsecs'> boost_chrono_duration_remainder_by_duration (1, 's', 0, 'Parsecs')
+%!error <boost_chrono_duration_remainder_by_duration: UNIT2 must be a string> boost_chrono_duration_remainder_by_duration (1, 'parsecs', 0, 0)
+%!error <Invalid call to boost_chrono_duration_remainder_by_duration> boost_chrono_duration_remainder_by_duration ()
+*/

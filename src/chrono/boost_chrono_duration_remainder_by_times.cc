@@ -1,0 +1,57 @@
+#include "chrono_args.h"
+
+namespace chrono = boost_oct::chrono;
+
+BOOST_OCT_DEFUN (boost_chrono_duration_remainder_by_times, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_chrono_duration_remainder_by_times (@var{value}, @var{unit}, @var{divisor})
+Return the remainder of a duration divided by a scalar; the result is a
+struct with fields @qcode{"count"} and @qcode{"unit"}.
+
+The remainder is that of the count of nanoseconds, with its sign: 10
+seconds remainder 3 is 1 nanosecond.  The fraction of @var{divisor} is
+dropped too, so a divisor between -1 and 1 is a division by zero.
+
+)--" CHRONO_UNIT_STRINGS "\n" CHRONO_NUMBER_RULES R"--(
+@example
+@group
+r = boost_chrono_duration_remainder_by_times (10, 'seconds', 3)
+@result{} r.count = 1, r.unit = nanoseconds
+@end group
+@end example
+@seealso{boost_chrono_duration_divide_by_times, boost_chrono_duration_remainder_by_duration}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 3);
+  const auto d = chrono::read_duration_and_divisor (who, args);
+  return duration_record (chrono::safe_remainder (d.ns, d.k));
+}
+
+/*
+%!test
+%! r = boost_chrono_duration_remainder_by_times (10, 'seconds', 3);
+%! assert (fieldnames (r), {"count"; "unit"});
+%! assert (struct2cell (r)', {1, 'nanoseconds'});
+
+## value, unit, divisor, count
+%!test
+%! cases = {
+%!   -7,     'ns', 2,    -1
+%!   7,      'ns', -2,   1
+%!   7,      'ns', 2.9,  1
+%!   1,      'us', 7,    6
+%!   -2^63,  'ns', -1,   0
+%!   -2^63,  'ns', 1,    0
+%!   -2^63,  'ns', 2^63 - 1024, -1024
+%! };
+%! for k = 1:rows (cases)
+%!   [v, u, d, c] = cases{k, :};
+%!   assert (boost_chrono_duration_remainder_by_times (v, u, d).count, c);
+%! endfor
+
+%!error <boost_chrono_duration_remainder_by_times: division by zero> boost_chrono_duration_remainder_by_times (10, 's', 0)
+%!error <boost_chrono_duration_remainder_by_times: division by zero> boost_chrono_duration_remainder_by_times (10, 's', -0.9)
+%!error <boost_chrono_duration_remainder_by_times: division by zero> boost_chrono_duration_remainder_by_times (10, 'parsecs', 0.5)
+%!error <boost_chrono_duration_remainder_by_times: DIVISOR must be finite and fit in a signed 64-bit integer> boost_chrono_duration_remainder_by_times (10, 's', NaN)
+%!error <boost_chrono_duration_remainder_by_times: DIVISOR must be a numeric scalar> boost_chrono_duration_remainder_by_times (10, 's', {})
+%!error <Invalid call to boost_chrono_duration_remainder_by_times> boost_chrono_duration_remainder_by_times (10, 's', 3, 4)
+*/

@@ -1,0 +1,62 @@
+#include "checked_count.h"
+
+#include "../frame/frame.h"
+
+#include <limits>
+
+namespace boost_oct
+{
+  namespace chrono
+  {
+    [[noreturn]] static void
+    out_of_range (const char *who)
+    {
+      fail (who, "the result does not fit in a signed 64-bit count of "
+            "nanoseconds");
+    }
+
+    std::int64_t
+    checked_sum (const char *who, std::int64_t a, std::int64_t b)
+    {
+      std::int64_t r;
+      if (__builtin_add_overflow (a, b, &r))
+        out_of_range (who);
+      return r;
+    }
+
+    std::int64_t
+    checked_difference (const char *who, std::int64_t a, std::int64_t b)
+    {
+      std::int64_t r;
+      if (__builtin_sub_overflow (a, b, &r))
+        out_of_range (who);
+      return r;
+    }
+
+    std::int64_t
+    checked_product (const char *who, std::int64_t a, std::int64_t b)
+    {
+      std::int64_t r;
+      if (__builtin_mul_overflow (a, b, &r))
+        out_of_range (who);
+      return r;
+    }
+
+    std::int64_t
+    checked_quotient (const char *who, std::int64_t a, std::int64_t b)
+    {
+      if (b == -1 && a == std::numeric_limits<std::int64_t>::min ())
+        out_of_range (who);
+      return a / b;
+    }
+
+    std::int64_t
+    safe_remainder (std::int64_t a, std::int64_t b)
+    {
+      // INT64_MIN % -1 traps on x86-64 although its value, 0, fits.
+      if (b == -1)
+        return 0;
+      return a % b;
+    }
+  }
+}

@@ -1,0 +1,31 @@
+// Signed 64-bit arithmetic on nanosecond counts that never wraps and never
+// traps: a result that does not fit raises "WHO: the result does not fit in
+// a signed 64-bit count of nanoseconds".
+
+#ifndef BOOST_OCT_CHECKED_COUNT_H
+#define BOOST_OCT_CHECKED_COUNT_H
+
+#include <cstdint>
+
+namespace boost_oct
+{
+  namespace chrono
+  {
+    std::int64_t checked_sum (const char *who, std::int64_t a, std::int64_t b);
+    std::int64_t checked_difference (const char *who, std::int64_t a,
+                                     std::int64_t b);
+    std::int64_t checked_product (const char *who, std::int64_t a,
+                                  std::int64_t b);
+
+    // A / B truncated toward zero; B is not 0.  The most negative count
+    // divided by -1 does not fit.
+    std::int64_t checked_quotient (const char *who, std::int64_t a,
+                                   std::int64_t b);
+
+    // A % B with the sign of A; B is not 0.  Any count modulo -1 is 0,
+    // the most negative one included.
+    std::int64_t safe_remainder (std::int64_t a, std::int64_t b);
+  }
+}
+
+#endif

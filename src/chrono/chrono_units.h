@@ -1,0 +1,58 @@
+// The six units of the chrono durations, their accepted names and the
+// conversions between a count in a unit and a count of nanoseconds.
+
+#ifndef BOOST_OCT_CHRONO_UNITS_H
+#define BOOST_OCT_CHRONO_UNITS_H
+
+#include <cstdint>
+#include <string>
+
+// The units, in the order of their values 0 to 5.
+enum class ChronoUnit
+{
+  Hours,
+  Minutes,
+  Seconds,
+  Milliseconds,
+  Microseconds,
+  Nanoseconds
+};
+
+// Unit strings as the help texts list them.
+#define CHRONO_UNIT_STRINGS                                             \
+  "Unit strings: 'hours', 'minutes', 'seconds', 'milliseconds', "       \
+  "'microseconds', 'nanoseconds'.  The singular names and the "         \
+  "abbreviations 'h', 'min', 's', 'ms', 'us' and 'ns' are accepted "    \
+  "too, in any letter case.\n"
+
+// How numbers are read, for the help texts.
+#define CHRONO_NUMBER_RULES                                             \
+  "The fraction of each number is dropped before its unit applies "     \
+  "(1.9 seconds is 1 second, 0.5 hours is 0).  A number that is not "   \
+  "finite, or a duration or result whose count of nanoseconds does not " \
+  "fit in a signed 64-bit integer, is an error.  Numbers of an integer " \
+  "type (int64 and the like) are read exactly.\n"
+
+// The unit that NAME names: one of the plural names, the singular names
+// or the abbreviations, compared without regard to letter case (ASCII,
+// the whole string, nothing trimmed).  An unknown name raises the error
+// "unknown time unit: 'NAME'. Valid units: ...", NAME as the caller wrote
+// it; that message carries no function name.
+ChronoUnit parse_chrono_unit (const std::string& name);
+
+// The plural name of UNIT ("hours").
+const char *chrono_unit_name (ChronoUnit unit);
+
+// Nanoseconds in one UNIT.
+std::int64_t nanoseconds_per (ChronoUnit unit);
+
+// The nanosecond count of COUNT whole UNITs, through Boost.Chrono's
+// duration_cast from the unit's own duration type.  Returns false, and
+// leaves NS alone, when the count does not fit in signed 64 bits.
+bool to_nanoseconds (std::int64_t count, ChronoUnit unit, std::int64_t& ns);
+
+// NS nanoseconds as a whole count of UNIT, truncated toward zero
+// (Boost.Chrono's duration_cast to the unit's own duration type).
+std::int64_t from_nanoseconds (std::int64_t ns, ChronoUnit unit);
+
+#endif
