@@ -1,6 +1,7 @@
 #include "time_duration_arithmetic.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace pt = boost::posix_time;
 
@@ -90,16 +91,22 @@ namespace td_arith
     const double d = v.double_value ();
     if (std::isnan (d) && zero_for_nan)
       return 0;
-    if (std::isnan (d))
-      boost_oct::fail (who, "%s must be a number from %d to %d, not NaN",
-                       name, std::numeric_limits<int>::min (),
-                       std::numeric_limits<int>::max ());
     const double t = std::trunc (d);
     if (! (t >= std::numeric_limits<int>::min ()
            && t <= std::numeric_limits<int>::max ()))
-      boost_oct::fail (who, "%s must be a number from %d to %d, not %.15g",
-                       name, std::numeric_limits<int>::min (),
-                       std::numeric_limits<int>::max (), d);
+      {
+        // The value as Octave writes it: NaN, Inf, -Inf or the number.
+        char text[32];
+        if (std::isnan (d))
+          std::snprintf (text, sizeof text, "NaN");
+        else if (std::isinf (d))
+          std::snprintf (text, sizeof text, d > 0 ? "Inf" : "-Inf");
+        else
+          std::snprintf (text, sizeof text, "%.15g", d);
+        boost_oct::fail (who, "%s must be a number from %d to %d, not %s",
+                         name, std::numeric_limits<int>::min (),
+                         std::numeric_limits<int>::max (), text);
+      }
     return int (t);
   }
 
