@@ -77,9 +77,9 @@ td = boost_time_duration_multiply_by_days (3, 0, 0, 2);
 %! endfunction
 %! for i = 1:4
 %!   for j = 1:3
-%!     assert ({name_of(@boost_time_duration_multiply_by_days, ops{i}, k(j)), ...
+%!     assert ({ops{i}, k(j), name_of(@boost_time_duration_multiply_by_days, ops{i}, k(j)), ...
 %!              name_of(@boost_time_duration_divide_by_days, ops{i}, k(j))}, ...
-%!             {products{i,j}, quotients{i,j}}, sprintf ("%s, %d", ops{i}, k(j)));
+%!             {ops{i}, k(j), products{i,j}, quotients{i,j}});
 %!   endfor
 %! endfor
 

@@ -82,8 +82,8 @@ td = boost_time_duration_plus_time_duration (1, 2, 30, 0, 10, 30);
 %!   for j = 1:4
 %!     s = boost_time_duration_plus_time_duration (ops{i}, ops{j});
 %!     d = boost_time_duration_minus_time_duration (ops{i}, ops{j});
-%!     assert ({name_of(s), name_of(d)}, {sums{i,j}, diffs{i,j}}, ...
-%!             sprintf ("%s, %s", ops{i}, ops{j}));
+%!     assert ({ops{i}, ops{j}, name_of(s), name_of(d)}, ...
+%!             {ops{i}, ops{j}, sums{i,j}, diffs{i,j}});
 %!   endfor
 %! endfor
 
