@@ -77,5 +77,6 @@ td = boost_time_duration_divide_by_days (3, 0, 0, 2);
 
 %!error <Invalid call to boost_time_duration_divide_by_days> boost_time_duration_divide_by_days ('01:00:00')
 %!error <boost_time_duration_divide_by_days: missing the integer after the time_duration> boost_time_duration_divide_by_days (1, 2, 3)
-%!error boost_time_duration_divide_by_days ('01:00:00', 'x')
+%!error <boost_time_duration_divide_by_days: DIVISOR must be a real scalar> boost_time_duration_divide_by_days ('01:00:00', 'x')
+%!error <boost_time_duration_divide_by_days: DIVISOR must be a real scalar> boost_time_duration_divide_by_days (1, 0, 0, [2, 2])
 */

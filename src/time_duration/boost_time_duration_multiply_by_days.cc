@@ -110,6 +110,16 @@ td = boost_time_duration_multiply_by_days (3, 0, 0, 2);
 %!error <Invalid call to boost_time_duration_multiply_by_days> boost_time_duration_multiply_by_days (1)
 %!error <boost_time_duration_multiply_by_days: missing the integer after the time_duration> boost_time_duration_multiply_by_days (1, 2, 3)
 %!error <only 2 numbers are given> boost_time_duration_multiply_by_days (1, 2)
-%!error boost_time_duration_multiply_by_days ('01:00:00', {2})
-%!error boost_time_duration_multiply_by_days ('01:00:00', [])
+## One real number: no arrays, complex values, texts or cells
+%!test
+%! for m = {[2, 3], [], 1+2i, '2', {2}, struct(), @sin}
+%!   try
+%!     boost_time_duration_multiply_by_days ('01:00:00', m{1});
+%!     error ("multiplier of class %s accepted", class (m{1}));
+%!   catch err
+%!     assert (err.message, "boost_time_duration_multiply_by_days: MULTIPLIER must be a real scalar");
+%!   end_try_catch
+%! endfor
+%!assert (times_rec ('01:00:00', true), [1, 0, 0, 0, 3600])
+%!assert (times_rec ('01:00:00', single (2.5)), [2, 0, 0, 0, 7200])
 */

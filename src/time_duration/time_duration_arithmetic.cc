@@ -88,6 +88,11 @@ namespace td_arith
   int_operand (const char *who, const octave_value& v, const char *name,
                bool zero_for_nan)
   {
+    // One real number: an array, a complex number or a text is refused
+    // rather than reduced to its first element or its real part.
+    if (! (v.isnumeric () || v.islogical ()) || v.iscomplex ()
+        || v.numel () != 1)
+      boost_oct::fail (who, "%s must be a real scalar", name);
     const double d = v.double_value ();
     if (std::isnan (d) && zero_for_nan)
       return 0;

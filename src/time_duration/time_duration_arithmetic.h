@@ -53,7 +53,8 @@ namespace td_arith
   abs (const char *who, const boost::posix_time::time_duration& td);
 
   // The integer operand of multiply_by_days and divide_by_days, read from
-  // V as a real number and truncated toward zero (2.9 acts as 2).  NAME is
+  // V, which must be a real numeric or logical scalar, and truncated toward
+  // zero (2.9 acts as 2).  NAME is
   // the argument's name in the messages.  Values outside the int range,
   // infinities and NaN are refused, except that a divisor NaN is taken as
   // zero when ZERO_FOR_NAN is set (it then meets the division-by-zero
