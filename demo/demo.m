@@ -33,6 +33,22 @@ try
 catch err
   show ("to_simple_string ('not_a_date_time')", ["error: " err.message]);
 end_try_catch
+show ("plus_time_duration (1, 2, 30, 0, 10, 30)", ...
+      boost_time_duration_plus_time_duration (1, 2, 30, 0, 10, 30));
+show ("divide_by_days ('01:00:00', -2)", boost_time_duration_divide_by_days ('01:00:00', -2));
+show ("abs ('neg_infin')  [special results by name]", boost_time_duration_abs ('neg_infin'));
+show ("is_not_a_date_time of abs ('not_a_date_time')", ...
+      boost_time_duration_is_not_a_date_time (boost_time_duration_abs ('not_a_date_time').value));
+show ("lt ('neg_infin', 'min_date_time')", boost_time_duration_lt ('neg_infin', 'min_date_time'));
+show ("le ('not_a_date_time', 1, 0, 0)  [Boost: true]", ...
+      boost_time_duration_le ('not_a_date_time', 1, 0, 0));
+show ("total_nanoseconds ('max_date_time')  [beyond 64 bits]", ...
+      boost_time_duration_total_nanoseconds ('max_date_time'));
+try
+  boost_time_duration_plus_time_duration ('max_date_time', 0, 0, 1);
+catch err
+  show ("plus_time_duration ('max_date_time', 0, 0, 1)", ["error: " err.message]);
+end_try_catch
 
 printf ("\nDates and points in time (Boost.Date_Time)\n");
 now_t = floor (time ());

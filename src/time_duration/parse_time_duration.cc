@@ -1,4 +1,5 @@
 #include "parse_time_duration.h"
+#include "time_duration_arithmetic.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/date_time/time_parsing.hpp>
@@ -11,10 +12,8 @@ namespace pt = boost::posix_time;
 
 namespace
 {
-  // Tick counts of Boost's ordinary durations: max_date_time and
-  // min_date_time.  The counts above and below are its special values.
-  const int64_t max_ordinary_ticks = std::numeric_limits<int64_t>::max () - 2;
-  const int64_t min_ordinary_ticks = -std::numeric_limits<int64_t>::max ();
+  using td_arith::max_ordinary_ticks;
+  using td_arith::min_ordinary_ticks;
 
   const int64_t ticks_per_second = pt::time_duration::ticks_per_second ();
 
@@ -71,7 +70,7 @@ make_time_duration (const char *who, int64_t h, int64_t m, int64_t s,
        && ! __builtin_add_overflow (total, afs, &total)
        && total <= (negative ? -min_ordinary_ticks : max_ordinary_ticks));
   if (! ok)
-    boost_oct::fail (who, "time_duration is out of range");
+    td_arith::out_of_range (who);
 
   return pt::time_duration (h, m, s, fs);
 }

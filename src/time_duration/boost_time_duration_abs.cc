@@ -1,0 +1,71 @@
+#include "parse_time_duration.h"
+#include "time_duration_arithmetic.h"
+#include "time_duration_record.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_abs, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{td_out} =} boost_time_duration_abs (@var{td})
+Generate a new time duration with the absolute value of the input time
+duration.
+
+The input @var{td} can be specified as:
+)--" TIME_DURATION_INPUT_FORMS R"--(
+Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
+@qcode{"seconds"}, and @qcode{"fractional_seconds"}.  A special result is
+returned instead as a struct with the single field @qcode{"value"} naming
+it: @qcode{"pos_infin"} (for either infinity) or
+@qcode{"not_a_date_time"}.  The absolute value of
+@qcode{"min_date_time"} is beyond the range of ordinary durations, an
+error.
+
+Based on @code{boost::posix_time::time_duration::abs()}.
+
+@example
+@group
+boost_time_duration_abs (-1, 0, 0)
+@result{} struct with hours=1, minutes=0, seconds=0, fractional_seconds=0
+@end group
+@end example
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 1);
+  const auto td = parse_time_duration (who, args, 0, args.length ());
+  const auto r = td_arith::abs (who, td);
+  if (r.is_special ())
+    {
+      octave_scalar_map m;
+      m.setfield ("value", boost_oct::text_value (r.is_not_a_date_time ()
+                                                  ? "not_a_date_time"
+                                                  : "pos_infin"));
+      return m;
+    }
+  return time_duration_to_short_struct (r);
+}
+
+/*
+%!test
+%! r = boost_time_duration_abs (-1, 0, 0);
+%! assert (fieldnames (r), {"hours"; "minutes"; "seconds"; "fractional_seconds"});
+%! assert (struct2cell (r)', {1, 0, 0, 0});
+
+%!function r = abs_rec (varargin)
+%!  r = cell2mat (struct2cell (boost_time_duration_abs (varargin{:})))';
+%!endfunction
+%!assert (abs_rec (-1, 30, 0), [1, 30, 0, 0])
+%!assert (abs_rec (1, 30, 0), [1, 30, 0, 0])
+%!assert (abs_rec (0, 0, 0), [0, 0, 0, 0])
+%!assert (abs_rec (0, 0, 0, -1), [0, 0, 0, 1])
+%!assert (abs_rec ('-01:02:03.5'), [1, 2, 3, 500000])
+%!assert (abs_rec (struct ("seconds", -90)), [0, 1, 30, 0])
+%!assert (abs_rec ('max_date_time'), [2562047788, 0, 54, 775805])
+
+## Special results come back by name
+%!assert (boost_time_duration_abs ('neg_infin'), struct ("value", 'pos_infin'))
+%!assert (boost_time_duration_abs ('pos_infin'), struct ("value", 'pos_infin'))
+%!assert (boost_time_duration_abs ('not_a_date_time'), struct ("value", 'not_a_date_time'))
+## |min_date_time| is one tick beyond max_date_time: an error, not positive
+## infinity
+%!error <boost_time_duration_abs: time_duration is out of range> boost_time_duration_abs ('min_date_time')
+
+%!error <Invalid call to boost_time_duration_abs> boost_time_duration_abs ()
+%!error <only 1 number is given> boost_time_duration_abs (-1)
+*/

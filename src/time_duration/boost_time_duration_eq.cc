@@ -1,0 +1,73 @@
+#include "parse_time_duration.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_eq, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_eq (@var{td1}, @var{td2})
+Compare two time durations for equality.
+
+Each input @var{td} can be specified as:
+)--" TIME_DURATION_INPUT_FORMS R"--(
+With six numbers the two durations take three each; with seven the first
+takes four and the second three; with eight both take four.
+Not-a-date-time equals only itself. @qcode{"neg_infin"} is below and
+@qcode{"pos_infin"} above every ordinary duration.
+
+Based on @code{boost::posix_time::time_duration::operator==}.
+
+@example
+@group
+boost_time_duration_eq (1, 2, 3, 1, 2, 3)
+@result{} 1
+boost_time_duration_eq (1, 2, 3, 4, 5, 6)
+@result{} 0
+@end group
+@end example
+@seealso{boost_time_duration_ne, boost_time_duration_lt, boost_time_duration_le, boost_time_duration_gt, boost_time_duration_ge}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 2);
+  const int q = split_two_items (who, args, second_item::compared_duration);
+  const auto td1 = parse_time_duration (who, args, 0, q);
+  const auto td2 = parse_time_duration (who, args, q, args.length ());
+  return octave_value (td1 == td2);
+}
+
+/*
+%!assert (boost_time_duration_eq (1, 2, 3, 1, 2, 3), true)
+%!assert (boost_time_duration_eq (1, 2, 3, 4, 5, 6), false)
+%!assert (boost_time_duration_eq ("not_a_date_time", "not_a_date_time"), true)
+%!assert (boost_time_duration_eq ('01:00:00', 1, 0, 0), true)
+
+## Split forms: 3+3, 4+3 and 4+4 numbers, text or struct first
+%!assert (boost_time_duration_eq (1, 0, 0, 0, 1, 0, 0), true)
+%!assert (boost_time_duration_eq (1, 2, 3, 4, 1, 2, 3, 4), true)
+%!assert (boost_time_duration_eq (1, 2, 3, 4, 1, 2, 3, 5), false)
+%!assert (boost_time_duration_eq (1, 2, 3, 4, 1, 2, 3), false)
+%!assert (boost_time_duration_eq (struct ("minutes", 60), '01:00:00'), true)
+%!assert (boost_time_duration_eq ('00:00:01', 0, 0, 0, 1000000), true)
+
+## Every comparison over every pair of a table ordered from low to high,
+## not-a-date-time first: it equals only itself, lt and gt with it are
+## false, le and ge true.
+%!test
+%! ops = {"not_a_date_time", "neg_infin", "min_date_time", "-00:00:00.000001", ...
+%!        "00:00:00", "00:00:00.000001", "max_date_time", "pos_infin"};
+%! f = {@boost_time_duration_eq, @boost_time_duration_ne, @boost_time_duration_lt, ...
+%!      @boost_time_duration_le, @boost_time_duration_gt, @boost_time_duration_ge};
+%! for i = 1:8
+%!   for j = 1:8
+%!     got = cellfun (@(c) c (ops{i}, ops{j}), f, "UniformOutput", false);
+%!     assert (all (cellfun ("islogical", got)));
+%!     if (i == 1 || j == 1)
+%!       want = [i == j, i != j, false, true, false, true];
+%!     else
+%!       want = [i == j, i != j, i < j, i <= j, i > j, i >= j];
+%!     endif
+%!     assert ([i, j, got{:}], [i, j, want]);
+%!   endfor
+%! endfor
+%!error <boost_time_duration_eq: invalid arguments for first time_duration> boost_time_duration_eq (1, 2)
+%!error <Invalid call to boost_time_duration_eq> boost_time_duration_eq (1)
+%!error <boost_time_duration_eq: missing the second time_duration> boost_time_duration_eq (1, 2, 3)
+%!error <only 2 numbers are given from argument 4 on> boost_time_duration_eq (1, 2, 3, 4, 5)
+%!error <bad lexical cast> boost_time_duration_eq ('01:00:00', 'x')
+*/

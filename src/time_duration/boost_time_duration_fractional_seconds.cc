@@ -1,0 +1,35 @@
+#include "parse_time_duration.h"
+#include "time_duration_arithmetic.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_fractional_seconds, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{fractional_seconds} =} boost_time_duration_fractional_seconds (@var{td})
+Get the number of fractional seconds from a time duration.
+
+The input @var{td} can be specified as:
+)--" TIME_DURATION_INPUT_FORMS R"--(
+@strong{Note:} Calling this function on a special value time_duration
+(@qcode{"not_a_date_time"}, @qcode{"pos_infin"} or @qcode{"neg_infin"})
+raises an error.
+
+Based on @code{boost::posix_time::time_duration::fractional_seconds()}.
+
+@example
+@group
+boost_time_duration_fractional_seconds (1, 2, 3, 1000)
+@result{} 1000
+@end group
+@end example
+@seealso{boost_time_duration_seconds, boost_time_duration_total_microseconds}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 1);
+  const auto td = parse_time_duration (who, args, 0, args.length ());
+  td_arith::refuse_special (who, td);
+  return octave_value (double (td.fractional_seconds ()));
+}
+
+/*
+%!assert (boost_time_duration_fractional_seconds (1, 2, 3, 1000), 1000)
+%!error <boost_time_duration_fractional_seconds: time_duration is a special value> boost_time_duration_fractional_seconds ('pos_infin')
+%!error <Invalid call to boost_time_duration_fractional_seconds> boost_time_duration_fractional_seconds ()
+*/

@@ -1,0 +1,43 @@
+#include "parse_time_duration.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_ge, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_ge (@var{td1}, @var{td2})
+Compare two time durations, return true if @var{td1} >= @var{td2}.
+
+Each input @var{td} can be specified as:
+)--" TIME_DURATION_INPUT_FORMS R"--(
+With six numbers the two durations take three each; with seven the first
+takes four and the second three; with eight both take four.
+Any comparison with not-a-date-time is true. @qcode{"neg_infin"} is below
+and @qcode{"pos_infin"} above every ordinary duration.
+
+Based on @code{boost::posix_time::time_duration::operator>=}.
+
+@example
+@group
+boost_time_duration_ge (5, 0, 0, 1, 0, 0)
+@result{} 1
+boost_time_duration_ge (1, 0, 0, 1, 0, 0)
+@result{} 1
+boost_time_duration_ge (1, 0, 0, 5, 0, 0)
+@result{} 0
+@end group
+@end example
+@seealso{boost_time_duration_eq, boost_time_duration_ne, boost_time_duration_lt, boost_time_duration_le, boost_time_duration_gt}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 2);
+  const int q = split_two_items (who, args, second_item::compared_duration);
+  const auto td1 = parse_time_duration (who, args, 0, q);
+  const auto td2 = parse_time_duration (who, args, q, args.length ());
+  return octave_value (td1 >= td2);
+}
+
+/*
+%!assert (boost_time_duration_ge (5, 0, 0, 1, 0, 0), true)
+%!assert (boost_time_duration_ge (1, 0, 0, 1, 0, 0), true)
+%!assert (boost_time_duration_ge (1, 0, 0, 5, 0, 0), false)
+%!assert (boost_time_duration_ge (1, 0, 0, "not_a_date_time"), true)
+%!error <boost_time_duration_ge: invalid arguments for first time_duration> boost_time_duration_ge (1, 2)
+%!error <Invalid call to boost_time_duration_ge> boost_time_duration_ge (1)
+*/

@@ -1,0 +1,30 @@
+#include "parse_time_duration.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_is_negative, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_is_negative (@var{td})
+Return true if the time duration is negative, false otherwise.
+
+The input @var{td} can be specified as:
+)--" TIME_DURATION_INPUT_FORMS R"--(
+Based on @code{boost::posix_time::time_duration::is_negative()}.
+
+@example
+@group
+boost_time_duration_is_negative (-1, 0, 0)
+@result{} 1
+@end group
+@end example
+@seealso{boost_time_duration_is_special, boost_time_duration_is_positive, boost_time_duration_is_zero}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 1);
+  const auto td = parse_time_duration (who, args, 0, args.length ());
+  return octave_value (td.is_negative ());
+}
+
+/*
+%!assert (boost_time_duration_is_negative (-1, 0, 0), true)
+%!assert (boost_time_duration_is_negative ('neg_infin'), true)
+%!error <Invalid call to boost_time_duration_is_negative> boost_time_duration_is_negative ()
+%!error <only 2 numbers are given> boost_time_duration_is_negative (1, 2)
+*/

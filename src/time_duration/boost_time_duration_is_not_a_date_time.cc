@@ -1,0 +1,30 @@
+#include "parse_time_duration.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_is_not_a_date_time, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_is_not_a_date_time (@var{td})
+Return true if the time duration is not-a-date-time, false otherwise.
+
+The input @var{td} can be specified as:
+)--" TIME_DURATION_INPUT_FORMS R"--(
+Based on @code{boost::posix_time::time_duration::is_not_a_date_time()}.
+
+@example
+@group
+boost_time_duration_is_not_a_date_time ('not_a_date_time')
+@result{} 1
+@end group
+@end example
+@seealso{boost_time_duration_is_special, boost_time_duration_is_positive, boost_time_duration_is_negative, boost_time_duration_is_zero}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 1);
+  const auto td = parse_time_duration (who, args, 0, args.length ());
+  return octave_value (td.is_not_a_date_time ());
+}
+
+/*
+%!assert (boost_time_duration_is_not_a_date_time ('not_a_date_time'), true)
+%!assert (boost_time_duration_is_not_a_date_time (0, 0, 0), false)
+%!error <Invalid call to boost_time_duration_is_not_a_date_time> boost_time_duration_is_not_a_date_time ()
+%!error <only 2 numbers are given> boost_time_duration_is_not_a_date_time (1, 2)
+*/

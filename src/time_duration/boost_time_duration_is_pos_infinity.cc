@@ -1,0 +1,30 @@
+#include "parse_time_duration.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_is_pos_infinity, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_is_pos_infinity (@var{td})
+Return true if the time duration is positive infinity, false otherwise.
+
+The input @var{td} can be specified as:
+)--" TIME_DURATION_INPUT_FORMS_NAMING (", or special value string @qcode{\"pos_infin\"}") R"--(
+Based on @code{boost::posix_time::time_duration::is_pos_infinity()}.
+
+@example
+@group
+boost_time_duration_is_pos_infinity ("pos_infin")
+@result{} 1
+@end group
+@end example
+@seealso{boost_time_duration_is_special, boost_time_duration_is_positive, boost_time_duration_is_negative, boost_time_duration_is_zero}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 1);
+  const auto td = parse_time_duration (who, args, 0, args.length ());
+  return octave_value (td.is_pos_infinity ());
+}
+
+/*
+%!assert (boost_time_duration_is_pos_infinity ("pos_infin"), true)
+%!assert (boost_time_duration_is_pos_infinity ('max_date_time'), false)
+%!error <Invalid call to boost_time_duration_is_pos_infinity> boost_time_duration_is_pos_infinity ()
+%!error <only 2 numbers are given> boost_time_duration_is_pos_infinity (1, 2)
+*/

@@ -1,0 +1,62 @@
+#include "parse_time_duration.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_is_special, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_is_special (@var{td})
+Return true if the time duration is any special value (pos_infin,
+neg_infin, or not_a_date_time), false otherwise.
+
+The input @var{td} can be specified as:
+)--" TIME_DURATION_INPUT_FORMS R"--(
+Based on @code{boost::posix_time::time_duration::is_special()}.
+
+@example
+@group
+boost_time_duration_is_special ('pos_infin')
+@result{} 1
+boost_time_duration_is_special ('not_a_date_time')
+@result{} 1
+boost_time_duration_is_special (2, 5, 10)
+@result{} 0
+@end group
+@end example
+@seealso{boost_time_duration_is_positive, boost_time_duration_is_negative, boost_time_duration_is_zero}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 1);
+  const auto td = parse_time_duration (who, args, 0, args.length ());
+  return octave_value (td.is_special ());
+}
+
+/*
+%!assert (boost_time_duration_is_special ('pos_infin'), true)
+%!assert (boost_time_duration_is_special ('not_a_date_time'), true)
+%!assert (boost_time_duration_is_special (2, 5, 10), false)
+
+## Every predicate over every special value and the ordinary edges;
+## columns: is_positive, is_negative, is_zero, is_special,
+## is_not_a_date_time, is_pos_infinity, is_neg_infinity.
+## Not-a-date-time is neither positive, negative nor zero.
+%!test
+%! preds = {@boost_time_duration_is_positive, @boost_time_duration_is_negative, ...
+%!          @boost_time_duration_is_zero, @boost_time_duration_is_special, ...
+%!          @boost_time_duration_is_not_a_date_time, @boost_time_duration_is_pos_infinity, ...
+%!          @boost_time_duration_is_neg_infinity};
+%! cases = {
+%!   {"pos_infin"},             [1, 0, 0, 1, 0, 1, 0]
+%!   {"neg_infin"},             [0, 1, 0, 1, 0, 0, 1]
+%!   {"not_a_date_time"},       [0, 0, 0, 1, 1, 0, 0]
+%!   {0, 0, 0},                 [0, 0, 1, 0, 0, 0, 0]
+%!   {struct()},                [0, 0, 1, 0, 0, 0, 0]
+%!   {0, 0, 0, 1},              [1, 0, 0, 0, 0, 0, 0]
+%!   {0, 0, 0, -1},             [0, 1, 0, 0, 0, 0, 0]
+%!   {"max_date_time"},         [1, 0, 0, 0, 0, 0, 0]
+%!   {"min_date_time"},         [0, 1, 0, 0, 0, 0, 0]
+%! };
+%! for i = 1:rows (cases)
+%!   got = cellfun (@(p) p (cases{i,1}{:}), preds, "UniformOutput", false);
+%!   assert (all (cellfun ("islogical", got)) && all (cellfun ("isscalar", got)));
+%!   assert ([i, got{:}], [i, cases{i,2}]);
+%! endfor
+%!error <Invalid call to boost_time_duration_is_special> boost_time_duration_is_special ()
+%!error <only 2 numbers are given> boost_time_duration_is_special (1, 2)
+*/

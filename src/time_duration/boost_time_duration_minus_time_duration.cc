@@ -1,0 +1,61 @@
+#include "parse_time_duration.h"
+#include "time_duration_arithmetic.h"
+#include "time_duration_record.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_minus_time_duration, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{td} =} boost_time_duration_minus_time_duration (@var{td1}, @var{td2})
+Subtract td2 from td1 and return the result as a new time_duration.
+
+Each time_duration can be specified as:
+)--" TIME_DURATION_INPUT_FORMS R"--(
+Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
+@qcode{"seconds"}, @qcode{"fractional_seconds"}, and
+@qcode{"total_seconds"}.  Special values follow Boost's rules (an
+ordinary duration minus an infinity is the opposite infinity; an infinity
+minus itself, or anything with @qcode{"not_a_date_time"}, is
+not-a-date-time).  A difference beyond the range of ordinary durations is
+an error.
+
+Based on @code{boost::posix_time::time_duration::operator-}.
+
+@example
+@group
+td = boost_time_duration_minus_time_duration (2, 30, 0, 1, 45, 0);
+@result{} td.hours = 0, td.minutes = 45, td.seconds = 0
+@end group
+@end example
+@seealso{boost_time_duration_plus_time_duration, boost_chrono_duration_minus, boost_time_duration_hours}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 2);
+  const int q = split_two_items (who, args, second_item::duration);
+  const auto td1 = parse_time_duration (who, args, 0, q);
+  const auto td2 = parse_time_duration (who, args, q, args.length ());
+  return time_duration_to_struct (td_arith::minus (who, td1, td2));
+}
+
+/*
+## Special operands against each other: see the table of
+## boost_time_duration_plus_time_duration, which checks both operations.
+%!function r = minus_rec (varargin)
+%!  r = cell2mat (struct2cell (boost_time_duration_minus_time_duration (varargin{:})))';
+%!endfunction
+%!assert (minus_rec (2, 30, 0, 1, 45, 0), [0, 45, 0, 0, 2700])
+%!assert (minus_rec (0, 0, 1, 0, 0, 2), [0, 0, -1, 0, -1])
+%!assert (minus_rec (1, 0, 0, 5, 0, 0, 1), [0, 59, 59, 5, 3599])
+%!assert (minus_rec (1, 0, 0, 5, 0, 0, 1, 7), [0, 59, 58, 999998, 3598])
+%!assert (minus_rec ('01:30:00.5', struct ("minutes", 30)), [1, 0, 0, 500000, 3600])
+%!assert (minus_rec ('01:00:00', '-01:00:00'), [2, 0, 0, 0, 7200])
+%!assert (minus_rec ('max_date_time', 'max_date_time'), [0, 0, 0, 0, 0])
+%!assert (minus_rec ('min_date_time', 0, 0, 0), -[2562047788, 0, 54, 775807, 9223372036854])
+%!assert (minus_rec (0, 0, 0, 'neg_infin'), [2562047788, 0, 54, 775807, 9223372036854])
+
+%!error <boost_time_duration_minus_time_duration: time_duration is out of range> boost_time_duration_minus_time_duration ('min_date_time', 0, 0, 0, 1)
+%!error <boost_time_duration_minus_time_duration: time_duration is out of range> boost_time_duration_minus_time_duration ('max_date_time', '-00:00:00.000001')
+%!error <boost_time_duration_minus_time_duration: time_duration is out of range> boost_time_duration_minus_time_duration ('max_date_time', 'min_date_time')
+%!error <boost_time_duration_minus_time_duration: time_duration is out of range> boost_time_duration_minus_time_duration ('min_date_time', 'max_date_time')
+
+%!error <Invalid call to boost_time_duration_minus_time_duration> boost_time_duration_minus_time_duration (1)
+%!error <boost_time_duration_minus_time_duration: missing the second time_duration> boost_time_duration_minus_time_duration (1, 2, 3)
+%!error <only 2 numbers are given from argument 4 on> boost_time_duration_minus_time_duration (1, 2, 3, 4, 5)
+*/

@@ -1,0 +1,37 @@
+#include "parse_time_duration.h"
+#include "time_duration_arithmetic.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_minutes, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{minutes} =} boost_time_duration_minutes (@var{td})
+Get the number of normalized minutes +/- (0..59) from a time duration.
+
+The input @var{td} can be specified as:
+)--" TIME_DURATION_INPUT_FORMS R"--(
+@strong{Note:} Calling this function on a special value time_duration
+(@qcode{"not_a_date_time"}, @qcode{"pos_infin"} or @qcode{"neg_infin"})
+raises an error.
+
+Based on @code{boost::posix_time::time_duration::minutes()}.
+
+@example
+@group
+boost_time_duration_minutes (1, 2, 3)
+@result{} 2
+@end group
+@end example
+@seealso{boost_time_duration_hours, boost_time_duration_seconds}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 1);
+  const auto td = parse_time_duration (who, args, 0, args.length ());
+  td_arith::refuse_special (who, td);
+  return octave_value (double (td.minutes ()));
+}
+
+/*
+%!assert (boost_time_duration_minutes (1, 2, 3), 2)
+%!assert (boost_time_duration_minutes (-1, 30, 0), -30)
+%!assert (boost_time_duration_minutes (0, 90, 0), 30)
+%!error <boost_time_duration_minutes: time_duration is a special value> boost_time_duration_minutes ('neg_infin')
+%!error <Invalid call to boost_time_duration_minutes> boost_time_duration_minutes ()
+*/

@@ -1,0 +1,105 @@
+#include "parse_time_duration.h"
+#include "time_duration_arithmetic.h"
+#include "time_duration_record.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_plus_time_duration, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{td} =} boost_time_duration_plus_time_duration (@var{td1}, @var{td2})
+Add two time_duration values and return the result as a new time_duration.
+
+Each time_duration can be specified as:
+)--" TIME_DURATION_INPUT_FORMS R"--(
+Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
+@qcode{"seconds"}, @qcode{"fractional_seconds"}, and
+@qcode{"total_seconds"}.  Special values follow Boost's rules (an infinity
+plus an ordinary duration stays that infinity; @qcode{"pos_infin"} plus
+@qcode{"neg_infin"}, or anything plus @qcode{"not_a_date_time"}, is
+not-a-date-time).  A sum beyond the range of ordinary durations is an
+error.
+
+Based on @code{boost::posix_time::time_duration::operator+}.
+
+@example
+@group
+td = boost_time_duration_plus_time_duration (1, 2, 30, 0, 10, 30);
+@result{} td.hours = 1, td.minutes = 13, td.seconds = 0
+@end group
+@end example
+@seealso{boost_time_duration_minus_time_duration, boost_chrono_duration_add, boost_time_duration_hours}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 2);
+  const int q = split_two_items (who, args, second_item::duration);
+  const auto td1 = parse_time_duration (who, args, 0, q);
+  const auto td2 = parse_time_duration (who, args, q, args.length ());
+  return time_duration_to_struct (td_arith::plus (who, td1, td2));
+}
+
+/*
+%!test
+%! td = boost_time_duration_plus_time_duration (1, 2, 30, 0, 10, 30);
+%! assert (fieldnames (td), {"hours"; "minutes"; "seconds"; ...
+%!                           "fractional_seconds"; "total_seconds"});
+%! assert (struct2cell (td)', {1, 13, 0, 0, 4380});
+
+## Split forms of the pair: 3+3, 4+3 and 4+4 numbers, text or struct first
+%!function r = plus_rec (varargin)
+%!  r = cell2mat (struct2cell (boost_time_duration_plus_time_duration (varargin{:})))';
+%!endfunction
+%!assert (plus_rec (1, 2, 3, 4, 5, 6), [5, 7, 9, 0, 18429])
+%!assert (plus_rec (1, 2, 3, 4, 5, 6, 7), [6, 8, 10, 4, 22090])
+%!assert (plus_rec (1, 2, 3, 4, 5, 6, 7, 8), [6, 8, 10, 12, 22090])
+%!assert (plus_rec ('01:00:00', 2, 0, 0), [3, 0, 0, 0, 10800])
+%!assert (plus_rec ('01:00:00', 2, 0, 0, 5, 'ignored'), [3, 0, 0, 5, 10800])
+%!assert (plus_rec (struct ("hours", 1), '-00:30:00'), [0, 30, 0, 0, 1800])
+%!assert (plus_rec (0, 0, 0, 999999, 0, 0, 0, 1), [0, 0, 1, 0, 1])
+%!assert (plus_rec (-1, 0, 0, 0, 0, 1), [0, -59, -59, 0, -3599])
+
+## Records of the special results: decomposed from Boost's tick counts
+%!assert (plus_rec ('pos_infin', 0, 0, 0), [2562047788, 0, 54, 775807, 9223372036854])
+%!assert (plus_rec ('neg_infin', 0, 0, 0), -[2562047788, 0, 54, 775808, 9223372036854])
+%!assert (plus_rec ('pos_infin', 'neg_infin'), [2562047788, 0, 54, 775806, 9223372036854])
+
+## Every special value against every other operand, both operations,
+## checked against Boost's rules.  Rows: first operand; columns: second.
+%!test
+%! P = "pos_infin"; M = "neg_infin"; N = "not_a_date_time";
+%! ops = {P, M, N, "01:00:00"};
+%! sums = {P, N, N, P;  N, M, N, M;  N, N, N, N;  P, M, N, 7200};
+%! diffs = {N, P, N, P;  M, N, N, M;  N, N, N, N;  M, P, N, 0};
+%! function n = name_of (r)
+%!   ## The three special values are the tick counts above max_date_time
+%!   ## (fraction 775805) and below min_date_time.
+%!   names = {775806, "not_a_date_time"; 775807, "pos_infin"; -775808, "neg_infin"};
+%!   n = r.total_seconds;
+%!   if (abs (r.hours) == 2562047788)
+%!     k = find ([names{:, 1}] == r.fractional_seconds);
+%!     if (! isempty (k))
+%!       n = names{k, 2};
+%!     endif
+%!   endif
+%! endfunction
+%! for i = 1:4
+%!   for j = 1:4
+%!     s = boost_time_duration_plus_time_duration (ops{i}, ops{j});
+%!     d = boost_time_duration_minus_time_duration (ops{i}, ops{j});
+%!     assert ({ops{i}, ops{j}, name_of(s), name_of(d)}, ...
+%!             {ops{i}, ops{j}, sums{i,j}, diffs{i,j}});
+%!   endfor
+%! endfor
+
+## Sums beyond the ordinary range are errors, never wrapped or special
+%!assert (plus_rec ('max_date_time', 0, 0, 0), [2562047788, 0, 54, 775805, 9223372036854])
+%!assert (plus_rec ('min_date_time', 'max_date_time'), [0, 0, 0, -2, 0])
+%!error <boost_time_duration_plus_time_duration: time_duration is out of range> boost_time_duration_plus_time_duration ('max_date_time', 0, 0, 0, 1)
+%!error <boost_time_duration_plus_time_duration: time_duration is out of range> boost_time_duration_plus_time_duration ('max_date_time', 0, 0, 0, 2)
+%!error <boost_time_duration_plus_time_duration: time_duration is out of range> boost_time_duration_plus_time_duration ('max_date_time', 'max_date_time')
+%!error <boost_time_duration_plus_time_duration: time_duration is out of range> boost_time_duration_plus_time_duration ('min_date_time', '-00:00:00.000001')
+%!error <boost_time_duration_plus_time_duration: time_duration is out of range> boost_time_duration_plus_time_duration ('min_date_time', 'min_date_time')
+
+%!error <Invalid call to boost_time_duration_plus_time_duration> boost_time_duration_plus_time_duration ()
+%!error <Invalid call to boost_time_duration_plus_time_duration> boost_time_duration_plus_time_duration ('01:00:00')
+%!error <boost_time_duration_plus_time_duration: missing the second time_duration> boost_time_duration_plus_time_duration (1, 2, 3)
+%!error <only 2 numbers are given from argument 1 on> boost_time_duration_plus_time_duration (1, 2)
+%!error <only 1 number is given from argument 4 on> boost_time_duration_plus_time_duration (1, 2, 3, 4)
+%!error <bad lexical cast> boost_time_duration_plus_time_duration ('x', '01:00:00')
+*/

@@ -1,0 +1,54 @@
+#include "../frame/frame.h"
+
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+
+namespace
+{
+  // Boost's names of its time resolutions.
+  const char *
+  resolution_name (boost::date_time::time_resolutions r)
+  {
+    switch (r)
+      {
+      case boost::date_time::sec: return "sec";
+      case boost::date_time::tenth: return "tenth";
+      case boost::date_time::hundredth: return "hundredth";
+      case boost::date_time::milli: return "milli";
+      case boost::date_time::ten_thousandth: return "ten_thousandth";
+      case boost::date_time::micro: return "micro";
+      case boost::date_time::nano: return "nano";
+      default: return "unknown";
+      }
+  }
+}
+
+BOOST_OCT_DEFUN (boost_time_duration_resolution, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{resolution} =} boost_time_duration_resolution ()
+Return the resolution capability of the time_duration class as a string.
+Possible values are @qcode{"nano"}, @qcode{"micro"}, @qcode{"milli"}, etc.
+
+This is a static member of @code{boost::posix_time::time_duration}.
+
+Based on @code{boost::posix_time::time_duration::resolution()}.
+
+@example
+@group
+boost_time_duration_resolution ()
+@result{} micro
+@end group
+@end example
+@seealso{boost_time_duration_num_fractional_digits, boost_time_duration_ticks_per_second}
+@end deftypefn)--")
+{
+  boost_oct::nargin_none (args);
+  return boost_oct::text_value
+           (resolution_name (boost::posix_time::time_duration::resolution ()));
+}
+
+/*
+%!test
+%! r = boost_time_duration_resolution ();
+%! assert (r, 'micro');
+%! assert (ischar (r) && ! is_dq_string (r));
+%!error <Invalid call to boost_time_duration_resolution> boost_time_duration_resolution (0)
+*/

@@ -1,0 +1,37 @@
+#include "parse_time_duration.h"
+#include "time_duration_arithmetic.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_ticks, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{ticks} =} boost_time_duration_ticks (@var{td})
+Return the raw count of the time duration type (the number of ticks).
+
+@strong{Note:} Calling this function on a special value time_duration
+(@qcode{"not_a_date_time"}, @qcode{"pos_infin"} or @qcode{"neg_infin"})
+raises an error.
+
+The input @var{td} can be specified as:
+)--" TIME_DURATION_INPUT_FORMS R"--(
+Based on @code{boost::posix_time::time_duration::ticks()}.
+
+@example
+@group
+boost_time_duration_ticks (0, 0, 0, 1000)
+@result{} 1000
+@end group
+@end example
+@seealso{boost_time_duration_ticks_per_second, boost_time_duration_total_microseconds}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 1);
+  const auto td = parse_time_duration (who, args, 0, args.length ());
+  td_arith::refuse_special (who, td);
+  return octave_value (double (td.ticks ()));
+}
+
+/*
+%!assert (boost_time_duration_ticks (0, 0, 0, 1000), 1000)
+%!assert (boost_time_duration_ticks (0, 0, 1), 1e6)
+%!assert (boost_time_duration_ticks (0, 0, 0, -1), -1)
+%!error <boost_time_duration_ticks: time_duration is a special value> boost_time_duration_ticks ('not_a_date_time')
+%!error <Invalid call to boost_time_duration_ticks> boost_time_duration_ticks ()
+*/

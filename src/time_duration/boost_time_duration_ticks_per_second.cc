@@ -1,0 +1,35 @@
+#include "../frame/frame.h"
+
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+
+BOOST_OCT_DEFUN (boost_time_duration_ticks_per_second, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{ticks} =} boost_time_duration_ticks_per_second ()
+Return the number of ticks in a second.  For example, if the duration
+supports nanoseconds then the returned result will be 1,000,000,000
+(1e+9).
+
+This is a static member of @code{boost::posix_time::time_duration}.
+
+Based on @code{boost::posix_time::time_duration::ticks_per_second()}.
+
+@example
+@group
+boost_time_duration_ticks_per_second ()
+@result{} 1000000
+@end group
+@end example
+@seealso{boost_time_duration_resolution, boost_time_duration_num_fractional_digits, boost_time_duration_ticks}
+@end deftypefn)--")
+{
+  boost_oct::nargin_none (args);
+  return octave_value
+           (double (boost::posix_time::time_duration::ticks_per_second ()));
+}
+
+/*
+%!assert (boost_time_duration_ticks_per_second (), 1e6)
+%!assert (class (boost_time_duration_ticks_per_second ()), "double")
+## The tick of the other functions is this one: a second is 1e6 ticks
+%!assert (boost_time_duration_ticks (0, 0, 1), boost_time_duration_ticks_per_second ())
+%!error <Invalid call to boost_time_duration_ticks_per_second> boost_time_duration_ticks_per_second ('x')
+*/

@@ -1,0 +1,38 @@
+#include "parse_time_duration.h"
+#include "time_duration_arithmetic.h"
+
+BOOST_OCT_DEFUN (boost_time_duration_total_milliseconds, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{total_ms} =} boost_time_duration_total_milliseconds (@var{td})
+Get the total number of milliseconds truncating any remaining digits from
+a time duration.
+
+The input @var{td} can be specified as:
+)--" TIME_DURATION_INPUT_FORMS R"--(
+@strong{Note:} Calling this function on a special value time_duration
+(@qcode{"not_a_date_time"}, @qcode{"pos_infin"} or @qcode{"neg_infin"})
+raises an error.
+
+Based on @code{boost::posix_time::time_duration::total_milliseconds()}.
+
+@example
+@group
+boost_time_duration_total_milliseconds (1, 2, 3, 123456789)
+@result{} 3846456
+@end group
+@end example
+@seealso{boost_time_duration_total_seconds, boost_time_duration_total_microseconds}
+@end deftypefn)--")
+{
+  boost_oct::nargin_at_least (args, 1);
+  const auto td = parse_time_duration (who, args, 0, args.length ());
+  td_arith::refuse_special (who, td);
+  return octave_value (double (td.total_milliseconds ()));
+}
+
+/*
+%!assert (boost_time_duration_total_milliseconds (1, 2, 3, 123456789), 3846456)
+%!assert (boost_time_duration_total_milliseconds (0, 0, 0, 1999), 1)
+%!assert (boost_time_duration_total_milliseconds (0, 0, 0, -1999), -1)
+%!error <boost_time_duration_total_milliseconds: time_duration is a special value> boost_time_duration_total_milliseconds ('not_a_date_time')
+%!error <Invalid call to boost_time_duration_total_milliseconds> boost_time_duration_total_milliseconds ()
+*/
