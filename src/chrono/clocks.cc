@@ -5,7 +5,6 @@
 
 #include <csignal>
 #include <limits>
-#include <type_traits>
 
 namespace
 {
@@ -81,7 +80,7 @@ void
 show_stop_prompt ()
 {
   std::ostream& os = octave::__stdout__ ();
-  os << "Press Ctrl+C to stop..." << std::endl;
+  os << "Press Ctrl+C to stop...\n";
   os.flush ();
 }
 

@@ -46,7 +46,7 @@ octave_scalar_map process_time_record (const cpu_times& t);
 
 // END minus START, component by component.
 cpu_times process_times_diff (const cpu_times& end,
-                                  const cpu_times& start);
+                              const cpu_times& start);
 
 // Writes the line "Press Ctrl+C to stop..." to Octave's output and flushes
 // it, so that the user sees it before the wait begins.
