@@ -79,9 +79,8 @@ process_time_record (const cpu_times& t)
 void
 show_stop_prompt ()
 {
-  std::ostream& os = octave::__stdout__ ();
-  os << "Press Ctrl+C to stop...\n";
-  os.flush ();
+  octave::__stdout__ () << "Press Ctrl+C to stop...\n";
+  octave::flush_stdout ();
 }
 
 void

@@ -8,7 +8,9 @@
 #   - the statement after the call ran (the session survived),
 #   - Octave ended normally.
 # It also checks that a session can be interrupted out of two waits in a
-# row, one Ctrl+C each, and that any argument is refused at once.
+# row, one Ctrl+C each, that in an interactive session on a terminal with
+# the pager on the prompt shows and a typed Ctrl+C works the same, and that
+# any argument is refused at once.
 # Prints "ok"/"FAIL" lines, how far the end of each call lags the signal,
 # and closes with "N passed, N failed".  Every wait here has a deadline;
 # nothing is left running.
@@ -17,6 +19,7 @@ src=$(cd "$(dirname "$0")/../../src" && pwd)
 tmp=$(mktemp -d)
 pid=""
 cleanup () {
+  exec 7>&- 2>/dev/null
   [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null
   rm -rf "$tmp"
 }
@@ -88,11 +91,19 @@ function clock_check (name)
 endfunction
 EOM
 
-# wait_for LOG PATTERN COUNT SECONDS: until LOG holds COUNT lines PATTERN
+# count_lines LOG LINE: how many lines of LOG are LINE (0 while LOG does
+# not exist yet: the background process creates it)
+count_lines () {
+  local n
+  n=$(grep -cxF -- "$2" "$1" 2>/dev/null)
+  echo "${n:-0}"
+}
+
+# wait_for LOG LINE COUNT SECONDS: until LOG holds COUNT lines LINE
 wait_for () {
   local i n=$(( $(printf '%.0f' "${4}e2") ))
   for ((i = 0; i < n; i++)); do
-    [ "$(grep -cxF -- "$2" "$1" 2>/dev/null)" -ge "$3" ] && return 0
+    [ "$(count_lines "$1" "$2")" -ge "$3" ] && return 0
     sleep 0.01
   done
   return 1
@@ -128,7 +139,7 @@ finish_octave () {
 interrupt_at_prompt () {
   wait_for "$1" "$PROMPT" "$2" "$DEADLINE_S"
   sleep "$WAIT_S"
-  [ "$(grep -cxF -- "$PROMPT" "$1")" -ge "$2" ]
+  [ "$(count_lines "$1" "$PROMPT")" -ge "$2" ]
   prompt_ok=$?
   local t=${EPOCHREALTIME/[.,]/}   # no subshell between reading and sending
   kill -INT "$pid" 2>/dev/null
@@ -172,6 +183,44 @@ interrupt_at_prompt "$log" 2
 finish_octave
 [ "$rc" = 0 ] && [ "$(grep -c '^COUNT ' "$log")" = 2 ] && grep -qx AFTER "$log"
 check $? "two waits in one session end with one Ctrl+C each"
+
+# An interactive session on a terminal, with the pager on: the prompt must
+# reach the terminal before the user presses Ctrl+C, and the Ctrl+C typed
+# there (the terminal sends the SIGINT) ends the wait, not the session.
+# script(1) provides the terminal; what is typed goes through a fifo.
+log=$tmp/tty.log
+mkfifo "$tmp/tty.in"
+script -qfec "octave-cli --no-history --no-init-file --norc --path '$src'" /dev/null \
+  < "$tmp/tty.in" > "$log" 2>&1 &
+pid=$!
+exec 7<> "$tmp/tty.in"   # read-write: never blocks, even if script fails
+typed () { printf "$1" >&7; }
+# Lines are built from pieces, so that the echo of what is typed never
+# matches what is looked for.
+wait_for_text () { # LOG TEXT SECONDS
+  local i
+  for ((i = 0; i < $3 * 100; i++)); do
+    grep -qF -- "$2" "$1" 2>/dev/null && return 0
+    sleep 0.01
+  done
+  return 1
+}
+wait_for_text "$log" "octave:1>" "$DEADLINE_S"
+typed 'more on; d = boost_chrono_steady_clock_duration (); disp (["REC" "ORD " num2str(d.count >= 0.25e9)])\n'
+wait_for_text "$log" "$PROMPT" "$DEADLINE_S"
+sleep "$WAIT_S"
+grep -qF -- "$PROMPT" "$log"
+tty_prompt=$?
+typed '\003'
+wait_for_text "$log" "RECORD " "$DEADLINE_S"
+typed 'disp (["AFT" "ER"]); exit (0)\n'
+wait_for_text "$log" "AFTER" "$DEADLINE_S"
+exec 7>&-
+finish_octave
+check $tty_prompt "terminal, pager on: prompt shown before the typed Ctrl+C"
+grep -qF "RECORD 1" "$log" && grep -qF "AFTER" "$log" && [ "$rc" = 0 ]
+check $? "terminal, pager on: Ctrl+C ends the wait; the session goes on and exits normally"
+[ $tty_prompt = 0 ] && [ "$rc" = 0 ] || tr -d '\r' < "$log" | sed 's/^/    /'
 
 # Any argument: the usage error at once, nothing written, no wait.
 log=$tmp/usage.log
