@@ -49,7 +49,8 @@ cpu_times process_times_diff (const cpu_times& end,
                               const cpu_times& start);
 
 // Writes the line "Press Ctrl+C to stop..." to Octave's output and flushes
-// it, so that the user sees it before the wait begins.
+// that output all the way out (past the pager, when it is on), so that the
+// user sees the line before the wait begins.
 void show_stop_prompt ();
 
 // Spins, without sleeping, until the user interrupts Octave (Ctrl+C), then
