@@ -78,6 +78,14 @@ catch err
   show ("duration_count (2^32, 'hours')", ["error: " err.message]);
 end_try_catch
 
+printf ("\nClocks (Boost.Chrono): one reading each, in nanoseconds\n");
+t = boost_chrono_system_clock_now ();
+show ("system_clock_now () as a UTC date", ...
+      datestr (t.count / 86400e9 + datenum (1970, 1, 1), "yyyy-mm-dd HH:MM:SS.FFF"));
+show ("steady_clock_now ()", boost_chrono_steady_clock_now ());
+show ("process_cpu_clock_now ()", boost_process_cpu_clock_now ());
+printf ("  (the _duration functions wait for Ctrl+C: try boost_chrono_steady_clock_duration)\n");
+
 printf ("\nStatistics in one pass (Boost.Accumulators), NaN skipped\n");
 x = [2, 4, NaN, 4, 5; 5, 7, 9, NaN, 1];
 show ("x", x);

@@ -1,0 +1,45 @@
+#include "clocks.h"
+#include "duration_record.h"
+
+#include "../frame/frame.h"
+
+BOOST_OCT_DEFUN (boost_chrono_system_clock_duration, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{dur} =} boost_chrono_system_clock_duration ()
+Measure the elapsed real time between entering and exiting the function
+using @code{boost::chrono::system_clock}.  The elapsed time is returned as
+a struct with fields @qcode{"count"} (nanoseconds) and @qcode{"unit"}.
+The count can be negative if the system time is set back during the
+wait.
+
+The function prints @samp{Press Ctrl+C to stop...} and enters an
+infinite loop; press Ctrl+C to exit it.  The interrupt ends the loop, not
+the call: the measurement is returned as usual and the session goes on.
+
+Based on @code{boost::chrono::system_clock::now()}.
+
+@example
+@group
+dur = boost_chrono_system_clock_duration ();
+@print{} Press Ctrl+C to stop...
+@result{} dur.count (elapsed nanoseconds), dur.unit = 'nanoseconds'
+@end group
+@end example
+@seealso{boost_chrono_system_clock_now, boost_chrono_steady_clock_duration}
+@end deftypefn)--")
+{
+  boost_oct::nargin_none (args);
+  const auto start = boost::chrono::system_clock::now ();
+  show_stop_prompt ();
+  wait_for_interrupt ();
+  const auto end = boost::chrono::system_clock::now ();
+  return duration_record (elapsed_ns (end, start));
+}
+
+/*
+## Any argument is refused at once: no prompt, no wait
+%!error <Invalid call to boost_chrono_system_clock_duration> boost_chrono_system_clock_duration (1)
+%!error <Invalid call to boost_chrono_system_clock_duration> boost_chrono_system_clock_duration ([])
+%!test
+%! out = evalc ("try, boost_chrono_system_clock_duration ('x'); end_try_catch");
+%! assert (out, "");
+*/

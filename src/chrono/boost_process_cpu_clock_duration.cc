@@ -1,0 +1,50 @@
+#include "clocks.h"
+#include "duration_record.h"
+
+#include "../frame/frame.h"
+
+BOOST_OCT_DEFUN (boost_process_cpu_clock_duration, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{dur} =} boost_process_cpu_clock_duration ()
+Measure the elapsed process CPU time using
+@code{boost::chrono::process_cpu_clock}.  The result is a struct with
+fields @qcode{"real"} (wall clock nanoseconds), @qcode{"user"} (user CPU
+nanoseconds), @qcode{"system"} (kernel CPU nanoseconds) and
+@qcode{"total"} (total CPU nanoseconds, user + system).
+
+The function prints @samp{Press Ctrl+C to stop...} and enters an
+infinite loop; press Ctrl+C to exit it.  The interrupt ends the loop, not
+the call: the measurement is returned as usual and the session goes on.
+
+Based on @code{boost::chrono::process_cpu_clock::now()}.
+
+@example
+@group
+dur = boost_process_cpu_clock_duration ();
+@print{} Press Ctrl+C to stop...
+@result{} dur.real (elapsed wall clock nanoseconds),
+   dur.user (elapsed user CPU nanoseconds),
+   dur.system (elapsed kernel CPU nanoseconds),
+   dur.total (elapsed total CPU nanoseconds)
+@end group
+@end example
+@seealso{boost_process_cpu_clock_now, boost_thread_clock_duration}
+@end deftypefn)--")
+{
+  boost_oct::nargin_none (args);
+  const auto start = boost::chrono::process_cpu_clock::now ();
+  show_stop_prompt ();
+  wait_for_interrupt ();
+  const auto end = boost::chrono::process_cpu_clock::now ();
+  return process_time_record (
+    process_times_diff (end.time_since_epoch ().count (),
+                        start.time_since_epoch ().count ()));
+}
+
+/*
+## Any argument is refused at once: no prompt, no wait
+%!error <Invalid call to boost_process_cpu_clock_duration> boost_process_cpu_clock_duration (1)
+%!error <Invalid call to boost_process_cpu_clock_duration> boost_process_cpu_clock_duration ([])
+%!test
+%! out = evalc ("try, boost_process_cpu_clock_duration ('x'); end_try_catch");
+%! assert (out, "");
+*/

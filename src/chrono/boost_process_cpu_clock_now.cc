@@ -1,0 +1,56 @@
+#include "clocks.h"
+#include "duration_record.h"
+
+#include "../frame/frame.h"
+
+BOOST_OCT_DEFUN (boost_process_cpu_clock_now, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{time} =} boost_process_cpu_clock_now ()
+Return the current process CPU clock time as a struct with fields
+@qcode{"real"} (wall clock), @qcode{"user"}, @qcode{"system"} and
+@qcode{"total"} (= user + system), each in nanoseconds.  The process CPU
+clock measures the CPU time consumed by the current process (all its
+threads), in steps of the system's clock tick.
+
+Based on @code{boost::chrono::process_cpu_clock::now()}.
+
+@example
+@group
+t = boost_process_cpu_clock_now ();
+@result{} t.real (wall clock time in nanoseconds),
+   t.user (user CPU time in nanoseconds),
+   t.system (system CPU time in nanoseconds),
+   t.total (user + system CPU time in nanoseconds)
+@end group
+@end example
+@seealso{boost_thread_clock_now, boost_process_cpu_clock_duration}
+@end deftypefn)--")
+{
+  boost_oct::nargin_none (args);
+  const auto t = boost::chrono::process_cpu_clock::now ();
+  return process_time_record (t.time_since_epoch ().count ());
+}
+
+/*
+%!test
+%! t = boost_process_cpu_clock_now ();
+%! assert (fieldnames (t), {"real"; "user"; "system"; "total"});
+%! assert (cellfun (@(v) isa (v, "double") && isscalar (v), struct2cell (t)));
+%! assert (t.real > 0 && t.user >= 0 && t.system >= 0);
+%! assert (t.total, t.user + t.system);
+
+## User time grows with busy work (it advances in clock ticks)
+%!test
+%! t1 = boost_process_cpu_clock_now ();
+%! t0 = tic ();
+%! do
+%!   sum (rand (1e4, 1));
+%!   t2 = boost_process_cpu_clock_now ();
+%! until (t2.user > t1.user || toc (t0) > 10)
+%! assert (t2.user > t1.user);
+%! assert (t2.real > t1.real);
+%! assert (t2.total, t2.user + t2.system);
+## No argument is accepted, not even an empty one
+%!error <Invalid call to boost_process_cpu_clock_now> boost_process_cpu_clock_now (1)
+%!error <Invalid call to boost_process_cpu_clock_now> boost_process_cpu_clock_now ([])
+%!error <Invalid call to boost_process_cpu_clock_now> boost_process_cpu_clock_now ('now', 2)
+*/

@@ -1,0 +1,46 @@
+#include "clocks.h"
+#include "duration_record.h"
+
+#include "../frame/frame.h"
+
+BOOST_OCT_DEFUN (boost_thread_clock_duration, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{dur} =} boost_thread_clock_duration ()
+Measure the elapsed thread CPU time using
+@code{boost::chrono::thread_clock}, which measures the CPU time consumed
+by the current thread.  The clock is first read after the prompt is
+written; as the wait keeps the thread busy, the count is close to the
+elapsed wall time.  The result is a struct with fields @qcode{"count"}
+(nanoseconds) and @qcode{"unit"}.
+
+The function prints @samp{Press Ctrl+C to stop...} and enters an
+infinite loop; press Ctrl+C to exit it.  The interrupt ends the loop, not
+the call: the measurement is returned as usual and the session goes on.
+
+Based on @code{boost::chrono::thread_clock::now()}.
+
+@example
+@group
+dur = boost_thread_clock_duration ();
+@print{} Press Ctrl+C to stop...
+@result{} dur.count (elapsed nanoseconds), dur.unit = 'nanoseconds'
+@end group
+@end example
+@seealso{boost_thread_clock_now, boost_process_cpu_clock_duration}
+@end deftypefn)--")
+{
+  boost_oct::nargin_none (args);
+  show_stop_prompt ();
+  const auto start = boost::chrono::thread_clock::now ();
+  wait_for_interrupt ();
+  const auto end = boost::chrono::thread_clock::now ();
+  return duration_record (elapsed_ns (end, start));
+}
+
+/*
+## Any argument is refused at once: no prompt, no wait
+%!error <Invalid call to boost_thread_clock_duration> boost_thread_clock_duration (1)
+%!error <Invalid call to boost_thread_clock_duration> boost_thread_clock_duration ([])
+%!test
+%! out = evalc ("try, boost_thread_clock_duration ('x'); end_try_catch");
+%! assert (out, "");
+*/
