@@ -133,6 +133,24 @@ namespace boost_oct
         }
     }
 
+    // ---- Sizes of estimators -----------------------------------------
+
+    // The entries a density cache of CACHE_SIZE samples needs for DATA:
+    // CACHE_SIZE, but never more than DATA's element count plus one.  The
+    // density estimators form their bins when the cache is full, so a cache
+    // that the samples cannot fill behaves alike at any size.
+    std::uint64_t cache_entries (std::uint64_t cache_size,
+                                 const NDArray& data);
+
+    // Raises "OPTION is too large for the memory of this machine" when
+    // ENTRIES (+ EXTRA) entries of BYTES bytes each would not fit into the
+    // machine's physical memory: what the estimator and the result of an
+    // option of that size need.  Checked before the set is built, so that
+    // no huge count reaches Boost (whose sizes wrap around near 2^64).
+    void require_memory (const char *who, const char *option,
+                         std::uint64_t entries, std::uint64_t extra,
+                         std::uint64_t bytes);
+
     // ---- Passes -------------------------------------------------------
 
     // Samples between two polls of the host's interrupt check.
