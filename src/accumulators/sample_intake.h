@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
+#include <vector>
 
 namespace boost_oct
 {
@@ -133,7 +134,36 @@ namespace boost_oct
         }
     }
 
-    // ---- Sizes of estimators -----------------------------------------
+    // ---- Quantile and distribution estimators ------------------------
+
+    // The count check of a list of M probabilities: 1 to 20.
+    void require_probability_count (const char *who, octave_idx_type m);
+
+    // The probabilities of P in ascending order, the order in which the
+    // extended P^2 estimators need them (their markers are placed in the
+    // order of the list), and for each of them its position in P.  Equal
+    // values keep their order; NaN goes last.
+    struct probability_list
+    {
+      std::vector<double> ascending;
+      std::vector<octave_idx_type> position;
+    };
+    probability_list ascending_probabilities (const NDArray& p);
+
+    // The 1xm row of the estimates of RANGE (one per element of LIST's
+    // ascending list) put back in the order of the request.
+    template <typename Range>
+    NDArray row_in_request_order (const Range& range,
+                                  const probability_list& list)
+    {
+      NDArray row (dim_vector (1, list.position.size ()));
+      double *p = row.fortran_vec ();
+      std::size_t k = 0;
+      for (auto it = range.begin (); it != range.end ()
+             && k < list.position.size (); ++it, ++k)
+        p[list.position[k]] = *it;
+      return row;
+    }
 
     // The entries a density cache of CACHE_SIZE samples needs for DATA:
     // CACHE_SIZE, but never more than DATA's element count plus one.  The

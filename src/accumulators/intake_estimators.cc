@@ -1,6 +1,11 @@
-// Sizes of the estimators that hold a cache, bins or cells.
+// Quantile and distribution estimators: the probability list's count and
+// the sizes of the estimators that hold a cache, bins or cells.
 
 #include "sample_intake.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 
 #include <unistd.h>
 
@@ -8,6 +13,35 @@ namespace boost_oct
 {
   namespace intake
   {
+    void
+    require_probability_count (const char *who, octave_idx_type m)
+    {
+      if (m == 0)
+        fail (who, "PROBABILITIES must contain at least one probability");
+      if (m > 20)
+        fail (who, "at most 20 probabilities are supported");
+    }
+
+    probability_list
+    ascending_probabilities (const NDArray& p)
+    {
+      const double *v = p.data ();
+      probability_list list;
+      list.position.resize (p.numel ());
+      std::iota (list.position.begin (), list.position.end (), 0);
+      // A strict weak order also with NaN among the values.
+      std::stable_sort (list.position.begin (), list.position.end (),
+                        [v] (octave_idx_type a, octave_idx_type b)
+                        {
+                          return (! std::isnan (v[a])
+                                  && (std::isnan (v[b]) || v[a] < v[b]));
+                        });
+      list.ascending.reserve (p.numel ());
+      for (octave_idx_type i : list.position)
+        list.ascending.push_back (v[i]);
+      return list;
+    }
+
     std::uint64_t
     cache_entries (std::uint64_t cache_size, const NDArray& data)
     {
