@@ -100,3 +100,17 @@ show ("moment (x, 3)", boost_accumulators_moment (x, 3));
 y = randn (1e7, 1);
 tic;  r = boost_accumulators_variance_and_variants (y);  t = toc;
 show (sprintf ("variance of 1e7 normal samples (%.0f ms)", 1e3 * t), r);
+
+printf ("\nQuantiles and distributions in one pass (Boost.Accumulators)\n");
+randn ("seed", 1);
+z = randn (1e6, 1);
+tic;  r = boost_accumulators_median_and_variants (z);  t = toc;
+show (sprintf ("median three ways, 1e6 normal samples (%.0f ms)", 1e3 * t), r);
+tic;  m = median (z);  t = toc;
+show (sprintf ("Octave's median (%.0f ms)", 1e3 * t), m);
+show ("extended_p_square (z, [0.9, 0.1, 0.5])", ...
+      boost_accumulators_extended_p_square (z, [0.9, 0.1, 0.5]));
+show ("p_square_quantile (z, 0.99, weights 1)", ...
+      boost_accumulators_p_square_quantile_and_variants (z, 0.99, ones (size (z))));
+h = boost_accumulators_p_square_cumulative_distribution (z, 4);
+show ("p_square_cumulative_distribution (z, 4)  [value, probability]", h);

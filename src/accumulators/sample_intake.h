@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <type_traits>
+#include <vector>
 
 namespace boost_oct
 {
@@ -132,6 +133,53 @@ namespace boost_oct
         default: return f (std::integral_constant<int, 5> ());
         }
     }
+
+    // ---- Quantile and distribution estimators ------------------------
+
+    // The count check of a list of M probabilities: 1 to 20.
+    void require_probability_count (const char *who, octave_idx_type m);
+
+    // The probabilities of P in ascending order, the order in which the
+    // extended P^2 estimators need them (their markers are placed in the
+    // order of the list), and for each of them its position in P.  Equal
+    // values keep their order; NaN goes last.
+    struct probability_list
+    {
+      std::vector<double> ascending;
+      std::vector<octave_idx_type> position;
+    };
+    probability_list ascending_probabilities (const NDArray& p);
+
+    // The 1xm row of the estimates of RANGE (one per element of LIST's
+    // ascending list) put back in the order of the request.
+    template <typename Range>
+    NDArray row_in_request_order (const Range& range,
+                                  const probability_list& list)
+    {
+      NDArray row (dim_vector (1, list.position.size ()));
+      double *p = row.fortran_vec ();
+      std::size_t k = 0;
+      for (auto it = range.begin (); it != range.end ()
+             && k < list.position.size (); ++it, ++k)
+        p[list.position[k]] = *it;
+      return row;
+    }
+
+    // The entries a density cache of CACHE_SIZE samples needs for DATA:
+    // CACHE_SIZE, but never more than DATA's element count plus one.  The
+    // density estimators form their bins when the cache is full, so a cache
+    // that the samples cannot fill behaves alike at any size.
+    std::uint64_t cache_entries (std::uint64_t cache_size,
+                                 const NDArray& data);
+
+    // Raises "OPTION is too large for the memory of this machine" when
+    // ENTRIES (+ EXTRA) entries of BYTES bytes each would not fit into the
+    // machine's physical memory: what the estimator and the result of an
+    // option of that size need.  Checked before the set is built, so that
+    // no huge count reaches Boost (whose sizes wrap around near 2^64).
+    void require_memory (const char *who, const char *option,
+                         std::uint64_t entries, std::uint64_t extra,
+                         std::uint64_t bytes);
 
     // ---- Passes -------------------------------------------------------
 

@@ -1,0 +1,137 @@
+#include "sample_intake.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/density.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_density, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{density} =} boost_accumulators_density (@var{data})
+@deftypefnx {Loadable Function} {@var{density} =} boost_accumulators_density (@var{data}, @var{cache_size}, @var{num_bins})
+Estimate the probability density of @var{data} using Boost.Accumulators,
+as a histogram whose bins are fixed from the first samples.
+
+Returns an Nx2 matrix where each row is [value, density]: the lower bound
+of a bin and the fraction of the samples that fell into it.  The optional
+@var{cache_size} (default 10000) and @var{num_bins} (default 100) control
+the density estimation: once @var{cache_size} samples (NaN skipped) have
+arrived, the range from their minimum to their maximum is cut into
+@var{num_bins} bins of equal width, and an underflow and an overflow bin
+are added below and above, so N is @var{num_bins} + 2.  With fewer samples
+than @var{cache_size} no bin is formed and every row is [0, 0] ([0, NaN]
+with no sample at all).  @var{num_bins} that would not fit into the
+machine's memory is refused.
+
+@example
+@group
+d = boost_accumulators_density (randn (1000, 1));
+@end group
+@end example
+@seealso{boost_accumulators_weighted_density, boost_accumulators_p_square_cumulative_distribution, boost_accumulators_median_and_variants}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 1, 3);
+  const NDArray data = intake::data (who, args);
+  const std::uint64_t cache
+    = intake::counted (who, args, 1, 10000,
+                       "CACHE_SIZE must be a positive integer");
+  const std::uint64_t bins
+    = intake::counted (who, args, 2, 100, "NUM_BINS must be a positive integer");
+  // Per bin: its count and position, the histogram pair and the result row.
+  intake::require_memory (who, "NUM_BINS", bins, 2, 48);
+
+  accumulator_set<double, stats<tag::density>>
+    acc (density_cache_size = intake::cache_entries (cache, data),
+         density_num_bins = bins);
+  intake::each_sample (data, intake::feed_all (acc));
+  return intake::two_columns (extract::density (acc));
+}
+
+/*
+## Bins from the whole sample: the counts are those of histc over the same
+## edges (the maximum lands in the overflow bin, as in histc's last count)
+%!test
+%! randn ("seed", 17);
+%! x = randn (1000, 1);
+%! d = boost_accumulators_density (x, 1000, 20);
+%! assert (size (d), [22, 2]);
+%! w = (max (x) - min (x)) / 20;
+%! assert (d(:, 1), min (x) + (-1:20)' * w, 1e-12);
+%! assert (d(1, 2), 0);
+%! assert (d(2:end, 2), histc (x, d(2:end, 1)) / 1000);
+%! assert (sum (d(:, 2)), 1, 1e-12);
+
+## Bins fixed by the first 100 samples; later samples outside their range
+## land in the underflow and overflow rows
+%!test
+%! randn ("seed", 19);
+%! x = randn (1000, 1);
+%! d = boost_accumulators_density (x, 100, 10);
+%! assert (size (d), [12, 2]);
+%! w = (max (x(1:100)) - min (x(1:100))) / 10;
+%! assert (d(:, 1), min (x(1:100)) + (-1:10)' * w, 1e-12);
+%! assert (d(1, 2), mean (x < d(2, 1)));
+%! assert (d(end, 2), mean (x >= d(end, 1)));
+%! assert (sum (d(:, 2)), 1, 1e-12);
+
+## Worked case: bins of width 1 from 1 to 5; the sample 5 is on the upper
+## bound of the last bin and counts as overflow.  Shape and NaN play no part.
+%!assert (boost_accumulators_density ([1 2 3 4 5], 5, 4), [0:5; 0, 0.2 * ones(1, 5)]')
+%!assert (boost_accumulators_density ([1 NaN 2 3; 4 5 NaN NaN], 5, 4), [0:5; 0, 0.2 * ones(1, 5)]')
+
+## Too few samples to fill the cache, and none at all
+%!assert (boost_accumulators_density (randn (1000, 1)), zeros (102, 2))
+%!assert (boost_accumulators_density ([], 10, 3), [zeros(5, 1), NaN(5, 1)])
+%!assert (boost_accumulators_density ([NaN, NaN]), [zeros(102, 1), NaN(102, 1)])
+
+## A cache of 0: all bin bounds stay 0; negative samples underflow, the
+## others overflow
+%!assert (boost_accumulators_density ([-1, 2, 3], 0, 2), [0, 1/3; 0, 0; 0, 0; 0, 2/3])
+
+## A huge cache costs nothing for a few samples: it is never filled
+%!test
+%! for c = {1e9, 2^53, 2^63, 2^64, realmax, uint64(18446744073709551615)}
+%!   assert (boost_accumulators_density (1:10, c{1}, 3), zeros (5, 2));
+%! endfor
+
+## Infinite samples and a single value do not take it off its bins
+%!test
+%! for x = {[-Inf, 1, 2, Inf], [Inf, Inf], [-Inf, -Inf, 0], [3, 3, 3], [-realmax, realmax]}
+%!   for b = [0, 1, 3]
+%!     d = boost_accumulators_density (x{1}, numel (x{1}), b);
+%!     assert (size (d), [b + 2, 2]);
+%!     assert (sum (d(:, 2)), 1, 1e-12);
+%!   endfor
+%! endfor
+
+%!error <Invalid call to boost_accumulators_density> boost_accumulators_density ()
+%!error <Invalid call to boost_accumulators_density> boost_accumulators_density (1, 2, 3, 4)
+%!error <boost_accumulators_density: DATA must be a numeric matrix> boost_accumulators_density ({1}, {1})
+%!test
+%! for c = {{1}, "a", -1, 2.5, NaN, Inf, 1i}
+%!   try
+%!     boost_accumulators_density (1:3, c{1});
+%!     error ("CACHE_SIZE accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_density: CACHE_SIZE must be a positive integer");
+%!   end_try_catch
+%!   try
+%!     boost_accumulators_density (1:3, 10, c{1});
+%!     error ("NUM_BINS accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_density: NUM_BINS must be a positive integer");
+%!   end_try_catch
+%! endfor
+## A number of bins that no memory holds is refused before anything is built
+%!test
+%! for b = {realmax, 2^64, 2^63, 2^62, 1e12}
+%!   try
+%!     boost_accumulators_density (1:3, 3, b{1});
+%!     error ("NUM_BINS accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_density: NUM_BINS is too large for the memory of this machine");
+%!   end_try_catch
+%! endfor
+*/

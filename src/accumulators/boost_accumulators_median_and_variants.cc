@@ -1,0 +1,178 @@
+#include "sample_intake.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/count.hpp>
+#include <boost/accumulators/statistics/density.hpp>
+#include <boost/accumulators/statistics/median.hpp>
+#include <boost/accumulators/statistics/p_square_cumul_dist.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+
+#include <cstddef>
+#include <limits>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+// Boost's density median walks the histogram until the cumulative count
+// reaches half the samples and then reads the bin it stopped in and the
+// next one.  True when that walk stays inside HIST: it stops, in a bin
+// other than the last, which is the case once the bins are formed (CNT
+// samples at least the cache size) and the median is not in the overflow
+// bin.  The sums are Boost's, term by term.
+template <typename Range>
+static bool
+density_median_defined (const Range& hist, std::size_t cnt)
+{
+  const std::ptrdiff_t n = hist.end () - hist.begin ();
+  double sum = 0;
+  std::ptrdiff_t i = 0;
+  for (auto it = hist.begin (); sum < 0.5 * cnt; ++it, ++i)
+    {
+      if (i == n)
+        return false;
+      sum += it->second * cnt;
+    }
+  return i >= 1 && i < n;
+}
+
+// Boost's cumulative-distribution median reads the first marker whose
+// probability is at least 0.5, the one before it and the one after it.
+// True when all three exist: with fewer than three samples the first
+// marker already reaches 0.5.
+template <typename Range>
+static bool
+cdist_median_defined (const Range& hist)
+{
+  const std::ptrdiff_t n = hist.end () - hist.begin ();
+  std::ptrdiff_t i = 0;
+  for (auto it = hist.begin (); it != hist.end () && it->second < 0.5; ++it)
+    i++;
+  return i >= 1 && i + 1 < n;
+}
+
+BOOST_OCT_DEFUN (boost_accumulators_median_and_variants, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_accumulators_median_and_variants (@var{data})
+@deftypefnx {Loadable Function} {@var{result} =} boost_accumulators_median_and_variants (@var{data}, @var{cache_size}, @var{num_bins})
+Compute the median of @var{data} using three different algorithms (P^2
+quantile, density, and P^2 cumulative distribution) from
+Boost.Accumulators, all three in the same pass over the samples (NaN
+skipped).
+
+Optional parameters for density method: @var{cache_size} (default 10000)
+and @var{num_bins} (default 1000).  The density estimate forms its bins
+once @var{cache_size} samples have arrived; the cumulative distribution
+uses 100 cells.
+
+@var{result} is a struct with the fields:
+@itemize
+@item @qcode{"median_p_square"}: median using P^2 quantile algorithm
+(0 with no sample)
+@item @qcode{"median_density"}: median using density estimation; NaN
+when fewer than @var{cache_size} samples have arrived or when the median
+falls into the overflow bin above the bins
+@item @qcode{"median_cdist"}: median using P^2 cumulative distribution;
+NaN with fewer than 3 samples
+@end itemize
+
+@example
+@group
+r = boost_accumulators_median_and_variants (randn (1000, 1));
+@end group
+@end example
+@seealso{boost_accumulators_p_square_quantile_and_variants, boost_accumulators_density, boost_accumulators_p_square_cumulative_distribution}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 1, 3);
+  const NDArray data = intake::data (who, args);
+  const std::uint64_t cache
+    = intake::counted (who, args, 1, 10000,
+                       "CACHE_SIZE must be a positive integer");
+  const std::uint64_t bins
+    = intake::counted (who, args, 2, 1000,
+                       "NUM_BINS must be a positive integer");
+  // Per bin: its count and position and the histogram pair.
+  intake::require_memory (who, "NUM_BINS", bins, 2, 32);
+
+  accumulator_set<double, stats<tag::median(with_p_square_quantile)>> m1;
+  accumulator_set<double, stats<tag::median(with_density)>>
+    m2 (density_cache_size = intake::cache_entries (cache, data),
+        density_num_bins = bins);
+  accumulator_set<double,
+                  stats<tag::median(with_p_square_cumulative_distribution)>>
+    m3 (p_square_cumulative_distribution_num_cells = 100);
+  intake::each_sample (data, intake::feed_all (m1, m2, m3));
+
+  const double nan = std::numeric_limits<double>::quiet_NaN ();
+  return intake::record ()
+    .add ("median_p_square", extract::median (m1))
+    .add ("median_density",
+          density_median_defined (extract::density (m2), extract::count (m2))
+          ? extract::median (m2) : nan)
+    .add ("median_cdist",
+          cdist_median_defined (extract::p_square_cumulative_distribution (m3))
+          ? extract::median (m3) : nan);
+}
+
+/*
+## The P^2 median of the 20 observations of Jain and Chlamtac (1985); too
+## few of them for the density's default cache
+%!test
+%! jc = [0.02, 0.15, 0.74, 3.39, 0.83, 22.37, 10.15, 15.43, 38.62, 15.92, ...
+%!       34.60, 10.28, 1.47, 0.40, 0.05, 11.39, 0.27, 0.42, 0.09, 11.37];
+%! r = boost_accumulators_median_and_variants (jc);
+%! assert (fieldnames (r), {"median_p_square"; "median_density"; "median_cdist"});
+%! assert (r.median_p_square, 4.440634353260337, 1e-15);
+%! assert (isnan (r.median_density));
+%! assert (isfinite (r.median_cdist));
+%! r2 = boost_accumulators_median_and_variants (reshape ([jc, NaN], 3, 7), 20, 10);
+%! assert (r2.median_p_square, r.median_p_square);
+%! assert (r2.median_cdist, r.median_cdist);
+%! assert (isfinite (r2.median_density));
+
+## On many samples all three come close to the sample median (Boost's
+## cumulative-distribution median interpolates towards the marker after
+## the one reaching 0.5, so it can be off by up to a cell's width)
+%!test
+%! randn ("seed", 41);
+%! x = 3 + randn (1e5, 1);
+%! r = boost_accumulators_median_and_variants (x);
+%! assert (r.median_p_square, median (x), 0.01);
+%! assert (r.median_density, median (x), 0.01);
+%! assert (r.median_cdist, median (x), 0.05);
+%! r = boost_accumulators_median_and_variants (x, 500);
+%! assert (r.median_density, median (x), 0.05);
+
+## Where Boost's medians would read outside the estimators' data: NaN
+%!assert (boost_accumulators_median_and_variants ([]), struct ("median_p_square", 0, "median_density", NaN, "median_cdist", NaN))
+%!assert (boost_accumulators_median_and_variants ([NaN, NaN], 0, 0), struct ("median_p_square", 0, "median_density", NaN, "median_cdist", NaN))
+%!test
+%! ## one and two samples: no marker before the first reaching 0.5
+%! assert (isnan (boost_accumulators_median_and_variants (5).median_cdist));
+%! assert (isnan (boost_accumulators_median_and_variants ([5, 1]).median_cdist));
+%! assert (isfinite (boost_accumulators_median_and_variants ([5, 1, 3]).median_cdist));
+%! ## the cache is not full: no bins
+%! assert (isnan (boost_accumulators_median_and_variants (1:99, 100).median_density));
+%! assert (isfinite (boost_accumulators_median_and_variants (1:100, 100).median_density));
+%! ## a huge cache is never filled and costs nothing
+%! assert (isnan (boost_accumulators_median_and_variants (1:100, 2^64).median_density));
+%! assert (isnan (boost_accumulators_median_and_variants (1:100, 1e9, 1e6).median_density));
+%! ## cache 0 leaves every bound at 0: samples >= 0 all overflow
+%! assert (isnan (boost_accumulators_median_and_variants ([1, 2, 3], 0).median_density));
+%! assert (boost_accumulators_median_and_variants ([-1, -2, 3], 0).median_density, 0);
+%! ## the median in the overflow bin: most samples equal the maximum
+%! assert (isnan (boost_accumulators_median_and_variants ([1, 5, 5, 5], 4, 10).median_density));
+%! ## no bins at all
+%! r = boost_accumulators_median_and_variants ([1, 2, 3, -Inf, Inf], 5, 0);
+%! assert (isstruct (r));
+
+%!error <Invalid call to boost_accumulators_median_and_variants> boost_accumulators_median_and_variants ()
+%!error <Invalid call to boost_accumulators_median_and_variants> boost_accumulators_median_and_variants (1, 2, 3, 4)
+%!error <boost_accumulators_median_and_variants: DATA must be a numeric matrix> boost_accumulators_median_and_variants ({1}, {1})
+%!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1, {1})
+%!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1, NaN)
+%!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1, -Inf)
+%!error <boost_accumulators_median_and_variants: NUM_BINS must be a positive integer> boost_accumulators_median_and_variants (1, 10, "a")
+%!error <boost_accumulators_median_and_variants: NUM_BINS must be a positive integer> boost_accumulators_median_and_variants (1, 10, Inf)
+%!error <boost_accumulators_median_and_variants: NUM_BINS is too large for the memory of this machine> boost_accumulators_median_and_variants (1, 10, realmax)
+%!error <boost_accumulators_median_and_variants: NUM_BINS is too large for the memory of this machine> boost_accumulators_median_and_variants (1, 10, 2^64 - 2^11)
+*/

@@ -1,0 +1,106 @@
+#include "sample_intake.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/p_square_cumul_dist.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_p_square_cumulative_distribution, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{hist} =} boost_accumulators_p_square_cumulative_distribution (@var{data})
+@deftypefnx {Loadable Function} {@var{hist} =} boost_accumulators_p_square_cumulative_distribution (@var{data}, @var{num_cells})
+Compute the cumulative distribution histogram using the P^2 algorithm from
+Boost.Accumulators, in one pass and without storing the samples.
+
+The optional @var{num_cells} (default 100, at least 2) sets the number of
+histogram bins: the estimate has @var{num_cells} + 1 markers.  Returns an
+Nx2 matrix where column 1 contains the values (the marker heights) and
+column 2 contains the cumulative probabilities (the markers' positions
+divided by the number of samples).  NaN elements of @var{data} are
+skipped.  Until @var{num_cells} + 1 samples have arrived, column 1 holds
+the samples in the order of arrival followed by zeros.
+@var{num_cells} that would not fit into the machine's memory is refused.
+
+@example
+@group
+hist = boost_accumulators_p_square_cumulative_distribution (randn (1000, 1), 10);
+@end group
+@end example
+@seealso{boost_accumulators_weighted_p_square_cumulative_distribution, boost_accumulators_density, boost_accumulators_median_and_variants}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 1, 2);
+  const NDArray data = intake::data (who, args);
+  const std::uint64_t cells
+    = intake::counted (who, args, 1, 100,
+                       "NUM_CELLS must be a positive integer >= 2", 2,
+                       intake::conversion::host);
+  // Per marker: height, position, desired position and its increment, the
+  // histogram pair and the result row.
+  intake::require_memory (who, "NUM_CELLS", cells, 1, 64);
+
+  accumulator_set<double, stats<tag::p_square_cumulative_distribution>>
+    acc (p_square_cumulative_distribution_num_cells = cells);
+  intake::each_sample (data, intake::feed_all (acc));
+  return intake::two_columns (extract::p_square_cumulative_distribution (acc));
+}
+
+/*
+## The marker heights follow the sample quantiles at the markers'
+## probabilities; the last marker sits at the largest sample
+%!test
+%! randn ("seed", 29);
+%! x = randn (1e5, 1);
+%! h = boost_accumulators_p_square_cumulative_distribution (x, 20);
+%! assert (size (h), [21, 2]);
+%! assert (all (diff (h(:, 1)) >= 0));
+%! assert (h([1, end], :), [min(x), 1/1e5; max(x), 1]);
+%! assert (h(:, 2), (0:20)' / 20, 2e-3);
+%! assert (h(2:end-1, 1), quantile (x, h(2:end-1, 2)), 0.02);
+%!test
+%! randn ("seed", 31);
+%! h = boost_accumulators_p_square_cumulative_distribution (randn (1000, 1), 10);
+%! assert (size (h), [11, 2]);
+%! assert (h(end, 2), 1);
+%! assert (all (diff (h(:, 1)) >= 0));
+%! assert (size (boost_accumulators_p_square_cumulative_distribution (randn (1000, 1))), [101, 2]);
+
+## Shape and NaN play no part
+%!test
+%! x = [5; 3; NaN; 9; 1; 7; 2; 8; 4; 6; NaN; 0];
+%! h = boost_accumulators_p_square_cumulative_distribution (x, 3);
+%! assert (boost_accumulators_p_square_cumulative_distribution (reshape (x, 3, 4), 3), h);
+%! assert (boost_accumulators_p_square_cumulative_distribution (x(! isnan (x))', 3), h);
+
+## Fewer samples than markers: the samples in arrival order, then zeros;
+## with no sample the positions are divided by 0
+%!assert (boost_accumulators_p_square_cumulative_distribution ([3, 1, NaN], 4), [3, 1/2; 1, 1; 0, 3/2; 0, 2; 0, 5/2])
+%!assert (boost_accumulators_p_square_cumulative_distribution ([3, 1, 2], 2), [1, 1/3; 2, 2/3; 3, 1])
+%!assert (boost_accumulators_p_square_cumulative_distribution ([]), [zeros(101, 1), Inf(101, 1)])
+
+%!error <Invalid call to boost_accumulators_p_square_cumulative_distribution> boost_accumulators_p_square_cumulative_distribution ()
+%!error <Invalid call to boost_accumulators_p_square_cumulative_distribution> boost_accumulators_p_square_cumulative_distribution (1, 2, 3)
+%!error <boost_accumulators_p_square_cumulative_distribution: DATA must be a numeric matrix> boost_accumulators_p_square_cumulative_distribution ({1}, 1)
+%!error boost_accumulators_p_square_cumulative_distribution (1:3, {2})
+%!test
+%! for c = {0, 1, -5, 2.5, NaN, Inf, -Inf}
+%!   try
+%!     boost_accumulators_p_square_cumulative_distribution (1:3, c{1});
+%!     error ("NUM_CELLS accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_p_square_cumulative_distribution: NUM_CELLS must be a positive integer >= 2");
+%!   end_try_catch
+%! endfor
+## A number of cells that no memory holds is refused before anything is
+## built (Boost's sizes would wrap around at 2^64 - 1)
+%!test
+%! for c = {realmax, 2^64, uint64(18446744073709551615), 2^63, 2^62, 1e12}
+%!   try
+%!     boost_accumulators_p_square_cumulative_distribution (1:3, c{1});
+%!     error ("NUM_CELLS accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_p_square_cumulative_distribution: NUM_CELLS is too large for the memory of this machine");
+%!   end_try_catch
+%! endfor
+*/

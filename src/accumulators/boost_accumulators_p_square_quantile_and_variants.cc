@@ -1,0 +1,127 @@
+#include "sample_intake.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/p_square_quantile.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/weighted_p_square_quantile.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_p_square_quantile_and_variants, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{q} =} boost_accumulators_p_square_quantile_and_variants (@var{data}, @var{prob})
+@deftypefnx {Loadable Function} {@var{q} =} boost_accumulators_p_square_quantile_and_variants (@var{data}, @var{prob}, @var{weights})
+Compute single quantile estimates using the P^2 algorithm from
+Boost.Accumulators, in one pass and without storing the samples.
+
+@var{prob} is a scalar probability in (0,1).  @var{weights} is optional:
+a vector of weights the same size as @var{data}.  NaN elements of
+@var{data} are skipped; an element whose weight is NaN is left out of the
+weighted estimate only.  With no sample the estimates are 0.
+
+@var{q} is a struct with the fields:
+@itemize
+@item @qcode{"quantile"}: P^2 quantile estimate
+@item @qcode{"weighted_quantile"}: weighted P^2 quantile (if weights given)
+@end itemize
+
+@example
+@group
+r = boost_accumulators_p_square_quantile_and_variants (randn (100, 1), 0.5);
+@end group
+@end example
+@seealso{boost_accumulators_weighted_p_square_quantile_and_variants, boost_accumulators_extended_p_square, boost_accumulators_median_and_variants}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 2, 3);
+  const NDArray data = intake::data (who, args);
+  const double prob = intake::real (who, args, 1, 0);
+  if (! intake::in_open_unit_interval (prob))
+    boost_oct::fail (who, "PROB must be in the range (0, 1)");
+
+  accumulator_set<double, stats<tag::p_square_quantile>>
+    p (quantile_probability = prob);
+
+  if (! intake::given (args, 2))
+    {
+      intake::each_sample (data, intake::feed_all (p));
+      return intake::record ().add ("quantile", extract::p_square_quantile (p));
+    }
+
+  const NDArray weights = intake::weights (who, args, 2, data);
+  accumulator_set<double, stats<tag::weighted_p_square_quantile>, double>
+    w (quantile_probability = prob);
+  intake::each_sample_and_pair (data, weights, intake::feed_all (p),
+                                intake::feed_weighted (w));
+  return intake::record ()
+    .add ("quantile", extract::p_square_quantile (p))
+    .add ("weighted_quantile", extract::weighted_p_square_quantile (w));
+}
+
+/*
+## The worked example of Jain and Chlamtac (1985): the P^2 median after
+## their 20 observations
+%!shared jc
+%! jc = [0.02, 0.15, 0.74, 3.39, 0.83, 22.37, 10.15, 15.43, 38.62, 15.92, ...
+%!       34.60, 10.28, 1.47, 0.40, 0.05, 11.39, 0.27, 0.42, 0.09, 11.37];
+%!test
+%! r = boost_accumulators_p_square_quantile_and_variants (jc, 0.5);
+%! assert (fieldnames (r), {"quantile"});
+%! assert (r.quantile, 4.440634353260337, 1e-15);
+%! ## shape plays no part
+%! assert (boost_accumulators_p_square_quantile_and_variants (reshape (jc, 4, 5), 0.5), r);
+
+## Unit weights: the weighted estimator follows the same markers; the
+## unweighted field is the 2-argument result whatever WEIGHTS holds
+%!test
+%! r = boost_accumulators_p_square_quantile_and_variants (jc, 0.5, ones (20, 1));
+%! assert (fieldnames (r), {"quantile"; "weighted_quantile"});
+%! assert (struct2cell (r)', {4.440634353260337, 4.440634353260337}, 1e-15);
+%!test
+%! x = [1 2 3 4 5 6 7];
+%! r = boost_accumulators_p_square_quantile_and_variants (x, 0.5, [1 1 1 NaN 1 1 1]);
+%! r2 = boost_accumulators_p_square_quantile_and_variants (x, 0.5);
+%! assert (r.quantile, r2.quantile);
+%! r3 = boost_accumulators_p_square_quantile_and_variants ([1 2 3 5 6 7], 0.5, ones (1, 6));
+%! assert (r.weighted_quantile, r3.weighted_quantile);
+%!test
+%! x = [jc, NaN, 3];
+%! r = boost_accumulators_p_square_quantile_and_variants (x, 0.9, [1:20, 1, NaN]);
+%! assert (r.quantile, boost_accumulators_p_square_quantile_and_variants ([jc, 3], 0.9).quantile);
+%! assert (r.weighted_quantile, boost_accumulators_p_square_quantile_and_variants (jc, 0.9, 1:20).weighted_quantile);
+
+## On many samples the estimate is close to the sample quantile
+%!test
+%! randn ("seed", 7);
+%! x = randn (1e5, 1);
+%! for p = [0.05, 0.5, 0.9]
+%!   r = boost_accumulators_p_square_quantile_and_variants (x, p, ones (size (x)));
+%!   assert (r.quantile, quantile (x, p), 0.02);
+%!   assert (r.weighted_quantile, quantile (x, p), 0.02);
+%! endfor
+
+## No sample: the estimators' start value
+%!assert (boost_accumulators_p_square_quantile_and_variants ([], 0.5), struct ("quantile", 0))
+%!assert (boost_accumulators_p_square_quantile_and_variants ([NaN, NaN], 0.5, [1, 1]), struct ("quantile", 0, "weighted_quantile", 0))
+%!test
+%! rand ("seed", 3);
+%! x = rand (1e4, 1);
+%! r = boost_accumulators_p_square_quantile_and_variants (x, 1e-9, ones (size (x)));
+%! assert (r.quantile >= min (x) && r.quantile < 0.001);
+%! assert (r.weighted_quantile >= min (x) && r.weighted_quantile < 0.001);
+
+%!error <Invalid call to boost_accumulators_p_square_quantile_and_variants> boost_accumulators_p_square_quantile_and_variants (1)
+%!error <Invalid call to boost_accumulators_p_square_quantile_and_variants> boost_accumulators_p_square_quantile_and_variants (1, 0.5, 1, 1)
+%!error <boost_accumulators_p_square_quantile_and_variants: DATA must be a numeric matrix> boost_accumulators_p_square_quantile_and_variants ({1}, 2)
+%!error <boost_accumulators_p_square_quantile_and_variants: WEIGHTS must be a numeric matrix> boost_accumulators_p_square_quantile_and_variants (1, 0.5, "a")
+%!error <boost_accumulators_p_square_quantile_and_variants: WEIGHTS must have the same number of elements as DATA> boost_accumulators_p_square_quantile_and_variants ([1, 2], 0.5, 1)
+%!test
+%! for p = {0, 1, NaN, -Inf, Inf, -0.5, 1.5}
+%!   try
+%!     boost_accumulators_p_square_quantile_and_variants ([1, 2], p{1}, [1, 2, 3]);
+%!     error ("PROB accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_p_square_quantile_and_variants: PROB must be in the range (0, 1)");
+%!   end_try_catch
+%! endfor
+*/

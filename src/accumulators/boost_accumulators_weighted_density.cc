@@ -1,0 +1,93 @@
+#include "sample_intake.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/weighted_density.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_weighted_density, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{density} =} boost_accumulators_weighted_density (@var{data}, @var{weights})
+@deftypefnx {Loadable Function} {@var{density} =} boost_accumulators_weighted_density (@var{data}, @var{weights}, @var{cache_size}, @var{num_bins})
+Estimate the weighted probability density of @var{data} using
+Boost.Accumulators, as a histogram whose bins are fixed from the first
+samples.
+
+@var{weights} is a vector of weights the same size as @var{data};
+elements whose value or weight is NaN are skipped.  Returns an Nx2 matrix
+where each row is [value, weighted_density]: the lower bound of a bin and
+the sum of the weights of the samples in it divided by the sum of all
+weights.  The optional @var{cache_size} (default 10000) and
+@var{num_bins} (default 100) control the density estimation: once
+@var{cache_size} samples have arrived, the range from their minimum to
+their maximum is cut into @var{num_bins} bins of equal width, and an
+underflow and an overflow bin are added, so N is @var{num_bins} + 2.
+With fewer samples than @var{cache_size} no bin is formed and every row
+is [0, 0] ([0, NaN] with no sample at all).  @var{num_bins} that would
+not fit into the machine's memory is refused.
+
+@example
+@group
+w = rand (1000, 1);
+d = boost_accumulators_weighted_density (randn (1000, 1), w);
+@end group
+@end example
+@seealso{boost_accumulators_density, boost_accumulators_weighted_p_square_cumulative_distribution}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 2, 4);
+  const NDArray data = intake::data (who, args);
+  const NDArray weights = intake::weights (who, args, 1, data);
+  const std::uint64_t cache
+    = intake::counted (who, args, 2, 10000,
+                       "CACHE_SIZE must be a positive integer");
+  const std::uint64_t bins
+    = intake::counted (who, args, 3, 100, "NUM_BINS must be a positive integer");
+  // Per bin: its weight and position, the histogram pair and the result row.
+  intake::require_memory (who, "NUM_BINS", bins, 2, 48);
+
+  accumulator_set<double, stats<tag::weighted_density>, double>
+    acc (density_cache_size = intake::cache_entries (cache, data),
+         density_num_bins = bins);
+  intake::each_pair (data, weights, intake::feed_weighted (acc));
+  return intake::two_columns (extract::weighted_density (acc));
+}
+
+/*
+## Bins from the whole sample: the weight in each bin over the total
+%!test
+%! rand ("seed", 23);
+%! x = rand (500, 1);
+%! w = 1 + 9 * rand (500, 1);
+%! d = boost_accumulators_weighted_density (x, w, 500, 10);
+%! assert (size (d), [12, 2]);
+%! bw = (max (x) - min (x)) / 10;
+%! assert (d(:, 1), min (x) + (-1:10)' * bw, 1e-12);
+%! [~, k] = histc (x, d(2:end, 1));
+%! want = accumarray (k + 1, w, [12, 1]) / sum (w);
+%! assert (d(:, 2), want, 1e-12);
+%! ## unit weights give the plain density
+%! assert (boost_accumulators_weighted_density (x, ones (size (x)), 500, 10), boost_accumulators_density (x, 500, 10), 1e-15);
+
+## NaN values and NaN weights drop their element
+%!assert (boost_accumulators_weighted_density ([1 2 NaN 3 4 5 9], [1 1 1 1 1 2 NaN], 5, 4), [0:5; 0, 1/6, 1/6, 1/6, 1/6, 1/3]', eps)
+
+## Too few samples, none at all, a huge cache
+%!assert (boost_accumulators_weighted_density ([NaN, NaN], [1, 1]), [zeros(102, 1), NaN(102, 1)])
+%!assert (boost_accumulators_weighted_density (1:3, [1 1 1], 4, 2), zeros (4, 2))
+%!assert (boost_accumulators_weighted_density (1:3, [1 1 1], realmax, 2), zeros (4, 2))
+%!assert (boost_accumulators_weighted_density (1:3, [1 1 1], 2^64), zeros (102, 2))
+
+%!error <Invalid call to boost_accumulators_weighted_density> boost_accumulators_weighted_density (1)
+%!error <Invalid call to boost_accumulators_weighted_density> boost_accumulators_weighted_density (1, 1, 2, 3, 4)
+%!error <boost_accumulators_weighted_density: DATA must be a numeric matrix> boost_accumulators_weighted_density ("a", 1)
+%!error <boost_accumulators_weighted_density: WEIGHTS must be a numeric matrix> boost_accumulators_weighted_density (1, {1})
+## The count of WEIGHTS is checked before any option
+%!error <boost_accumulators_weighted_density: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_density (1:3, [1 1], {10})
+%!error <boost_accumulators_weighted_density: CACHE_SIZE must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], {10})
+%!error <boost_accumulators_weighted_density: CACHE_SIZE must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], Inf)
+%!error <boost_accumulators_weighted_density: NUM_BINS must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], 10, -1)
+%!error <boost_accumulators_weighted_density: NUM_BINS is too large for the memory of this machine> boost_accumulators_weighted_density (1:3, [1 1 1], 10, realmax)
+%!error <boost_accumulators_weighted_density: NUM_BINS is too large for the memory of this machine> boost_accumulators_weighted_density (1:3, [1 1 1], 10, 2^63)
+*/

@@ -1,0 +1,87 @@
+#include "sample_intake.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/weighted_extended_p_square.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_weighted_extended_p_square, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{quantiles} =} boost_accumulators_weighted_extended_p_square (@var{data}, @var{probabilities}, @var{weights})
+Compute multiple weighted quantile estimates using the extended P^2
+algorithm from Boost.Accumulators, in one pass and without storing the
+samples.
+
+@var{data} is a numeric matrix.  @var{probabilities} is a vector of 1 to
+20 probability values in (0,1), in any order: the estimates come in the
+order of the request.  @var{weights} is a vector of weights the same size
+as @var{data}.  Elements whose value
+or weight is NaN are skipped.
+
+@var{quantiles} is a row of the estimated weighted quantiles corresponding
+to each probability.  With no sample they are 0.
+
+@example
+@group
+probs = [0.01, 0.1, 0.5, 0.9, 0.99];
+w = rand (10000, 1);
+q = boost_accumulators_weighted_extended_p_square (randn (10000, 1), probs, w);
+@end group
+@end example
+@seealso{boost_accumulators_extended_p_square, boost_accumulators_weighted_p_square_quantile_and_variants}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 3);
+  const NDArray data = intake::data (who, args, "DATA must be a numeric array");
+  const NDArray p = intake::real_array (who, args(1),
+                                        "PROBABILITIES must be a numeric array");
+  const NDArray weights = intake::weights (who, args, 2, data,
+                                           "WEIGHTS must be a numeric array");
+  intake::require_probability_count (who, p.numel ());
+
+  const intake::probability_list probs = intake::ascending_probabilities (p);
+  accumulator_set<double, stats<tag::weighted_extended_p_square>, double>
+    acc (extended_p_square_probabilities = probs.ascending);
+  intake::each_pair (data, weights, intake::feed_weighted (acc));
+  return intake::row_in_request_order (extract::weighted_extended_p_square (acc),
+                                       probs);
+}
+
+/*
+## Weights shift the estimates: with weight w(x) = x on uniform samples the
+## weighted quantile at p is sqrt (p); unit weights give the sample
+## quantiles.  The order of the request is kept; the result is one row.
+%!test
+%! rand ("seed", 13);
+%! x = rand (1e5, 1);
+%! p = [0.9, 0.1, 0.25, 0.5];
+%! q = boost_accumulators_weighted_extended_p_square (x, p, x);
+%! assert (size (q), [1, 4]);
+%! assert (q, sqrt (p), 0.01);
+%! q1 = boost_accumulators_weighted_extended_p_square (x', reshape (p, 2, 2), ones (1, 1e5));
+%! assert (q1, quantile (x, p)(:)', 0.01);
+%! [s, i] = sort (p);
+%! assert (q(i), boost_accumulators_weighted_extended_p_square (x, s, x));
+
+## NaN values and NaN weights drop their element
+%!test
+%! x = [5, 1, NaN, 4, 2, 8, 3, 9, 7, 6, 10, 12, 11];
+%! w = [1, 1, 1, NaN, 1, 1, 2, 1, 1, 1, 1, 1, 1];
+%! k = ! isnan (x) & ! isnan (w);
+%! assert (boost_accumulators_weighted_extended_p_square (x, [0.3, 0.6], w), ...
+%!         boost_accumulators_weighted_extended_p_square (x(k), [0.3, 0.6], w(k)));
+
+%!assert (boost_accumulators_weighted_extended_p_square ([], [0.1; 0.9], []), [0, 0])
+%!assert (boost_accumulators_weighted_extended_p_square ([1, 2], 0.5, [NaN, NaN]), 0)
+%!assert (size (boost_accumulators_weighted_extended_p_square (1:100, linspace (0.01, 0.99, 20), ones (1, 100))), [1, 20])
+
+%!error <Invalid call to boost_accumulators_weighted_extended_p_square> boost_accumulators_weighted_extended_p_square (1, 0.5)
+%!error <boost_accumulators_weighted_extended_p_square: DATA must be a numeric array> boost_accumulators_weighted_extended_p_square ({1}, {}, {})
+%!error <boost_accumulators_weighted_extended_p_square: PROBABILITIES must be a numeric array> boost_accumulators_weighted_extended_p_square (1, {0.5}, {})
+%!error <boost_accumulators_weighted_extended_p_square: WEIGHTS must be a numeric array> boost_accumulators_weighted_extended_p_square (1, [], {1})
+%!error <boost_accumulators_weighted_extended_p_square: PROBABILITIES must contain at least one probability> boost_accumulators_weighted_extended_p_square (1, [], 1)
+%!error <boost_accumulators_weighted_extended_p_square: at most 20 probabilities are supported> boost_accumulators_weighted_extended_p_square (1, linspace (0.01, 0.99, 21), 1)
+## The count of WEIGHTS is checked before that of PROBABILITIES
+%!error <boost_accumulators_weighted_extended_p_square: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_extended_p_square ([1, 2], linspace (0.01, 0.99, 21), 1)
+*/

@@ -1,0 +1,107 @@
+#include "sample_intake.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/weighted_p_square_cumul_dist.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_weighted_p_square_cumulative_distribution, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{hist} =} boost_accumulators_weighted_p_square_cumulative_distribution (@var{data}, @var{weights})
+@deftypefnx {Loadable Function} {@var{hist} =} boost_accumulators_weighted_p_square_cumulative_distribution (@var{data}, @var{weights}, @var{num_cells})
+Estimate the cumulative distribution function of @var{data} using the P^2
+algorithm for weighted samples from Boost.Accumulators, in one pass and
+without storing the samples.
+
+@var{weights} is a vector of weights the same size as @var{data};
+elements whose value or weight is NaN are skipped, and it is an error when
+none is left.  The optional @var{num_cells} (default 100, at least 2)
+specifies the number of bins: the estimate has @var{num_cells} + 1
+markers.  Returns an Nx2 matrix where each row is
+[value, cumulative_probability]: a marker height and the marker's weighted
+position divided by the sum of the weights.  @var{num_cells} that would
+not fit into the machine's memory is refused.
+
+@example
+@group
+w = rand (10000, 1);
+hist = boost_accumulators_weighted_p_square_cumulative_distribution (randn (10000, 1), w);
+@end group
+@end example
+@seealso{boost_accumulators_p_square_cumulative_distribution, boost_accumulators_weighted_density}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 2, 3);
+  const NDArray data = intake::data (who, args);
+  const NDArray weights = intake::weights (who, args, 1, data);
+  const std::uint64_t cells
+    = intake::counted (who, args, 2, 100,
+                       "NUM_CELLS must be a positive integer >= 2", 2,
+                       intake::conversion::host);
+  // Per marker: height, position and desired position, the histogram pair
+  // and the result row.
+  intake::require_memory (who, "NUM_CELLS", cells, 1, 56);
+
+  accumulator_set<double, stats<tag::weighted_p_square_cumulative_distribution>,
+                  double>
+    acc (p_square_cumulative_distribution_num_cells = cells);
+  const std::uint64_t fed
+    = intake::each_pair (data, weights, intake::feed_weighted (acc));
+  intake::require_samples (who, fed);
+  return intake::two_columns
+    (extract::weighted_p_square_cumulative_distribution (acc));
+}
+
+/*
+## With weight w(x) = x on uniform samples the weighted distribution
+## function is x^2, so a marker at height h sits near probability h^2
+%!test
+%! rand ("seed", 37);
+%! x = rand (1e5, 1);
+%! h = boost_accumulators_weighted_p_square_cumulative_distribution (x, x, 20);
+%! assert (size (h), [21, 2]);
+%! assert (all (diff (h(:, 1)) >= 0));
+%! assert (h(end, 1), max (x));
+%! assert (h(end, 2), 1, 1e-3);
+%! assert (h(2:end-1, 2), h(2:end-1, 1) .^ 2, 0.01);
+%! ## unit weights: close to the plain estimate's quantiles
+%! h1 = boost_accumulators_weighted_p_square_cumulative_distribution (x, ones (size (x)), 20);
+%! assert (h1(2:end-1, 1), quantile (x, h1(2:end-1, 2)), 0.01);
+
+## NaN values and NaN weights drop their element; shape plays no part
+%!test
+%! x = [5, 3, NaN, 9, 1, 7, 2, 8, 4, 6, 11, 0];
+%! w = [1, 2, 1, 1, 1, NaN, 1, 3, 1, 1, 1, 2];
+%! k = ! isnan (x) & ! isnan (w);
+%! h = boost_accumulators_weighted_p_square_cumulative_distribution (x, w, 3);
+%! assert (boost_accumulators_weighted_p_square_cumulative_distribution (x(k)', w(k), 3), h);
+%! assert (boost_accumulators_weighted_p_square_cumulative_distribution (reshape (x, 3, 4), w', 3), h);
+
+%!test
+%! for d = {{[NaN, NaN], [1, 1]}, {[1, 2], [NaN, NaN]}, {[], []}}
+%!   try
+%!     boost_accumulators_weighted_p_square_cumulative_distribution (d{1}{:});
+%!     error ("no sample accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_weighted_p_square_cumulative_distribution: DATA contains only NaN values");
+%!   end_try_catch
+%! endfor
+%!error <Invalid call to boost_accumulators_weighted_p_square_cumulative_distribution> boost_accumulators_weighted_p_square_cumulative_distribution (1)
+%!error <Invalid call to boost_accumulators_weighted_p_square_cumulative_distribution> boost_accumulators_weighted_p_square_cumulative_distribution (1, 1, 2, 3)
+%!error <boost_accumulators_weighted_p_square_cumulative_distribution: DATA must be a numeric matrix> boost_accumulators_weighted_p_square_cumulative_distribution ({}, 1)
+%!error <boost_accumulators_weighted_p_square_cumulative_distribution: WEIGHTS must be a numeric matrix> boost_accumulators_weighted_p_square_cumulative_distribution (1, {})
+%!error <boost_accumulators_weighted_p_square_cumulative_distribution: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_p_square_cumulative_distribution (1, [1 1], 1)
+## NUM_CELLS is checked before any sample is fed
+%!test
+%! for c = {0, 1, Inf, NaN, -2}
+%!   try
+%!     boost_accumulators_weighted_p_square_cumulative_distribution ([NaN, NaN], [1, 1], c{1});
+%!     error ("NUM_CELLS accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_weighted_p_square_cumulative_distribution: NUM_CELLS must be a positive integer >= 2");
+%!   end_try_catch
+%! endfor
+%!error <boost_accumulators_weighted_p_square_cumulative_distribution: NUM_CELLS is too large for the memory of this machine> boost_accumulators_weighted_p_square_cumulative_distribution (1:3, [1 1 1], realmax)
+%!error <boost_accumulators_weighted_p_square_cumulative_distribution: NUM_CELLS is too large for the memory of this machine> boost_accumulators_weighted_p_square_cumulative_distribution (1:3, [1 1 1], 2^63)
+*/
