@@ -75,6 +75,8 @@ r = boost_accumulators_coherent_tail_mean (randn (10000, 1));
 %! assert (fieldnames (r), {"coherent_tail_mean_right"; "coherent_tail_mean_left"; "tail_quantile_right"; "tail_quantile_left"});
 %! nr = ceil (100 * (1 - 0.95));
 %! assert (r.coherent_tail_mean_right, mean (95:100) + 95 / nr * (1 - 0.95 - nr / 100), 1e-12);
+%! ## Boost 1.74 leaves the term - n / count out of the left side's
+%! ## correction (operator precedence in coherent_tail_mean_impl)
 %! assert (r.coherent_tail_mean_left, mean (1:5) + 5 / 5 * 0.05, 1e-12);
 %! assert ([r.tail_quantile_right, r.tail_quantile_left], [95, 5]);
 %! assert (boost_accumulators_coherent_tail_mean ([x, NaN]', 7), r);
