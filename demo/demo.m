@@ -48,3 +48,11 @@ show ("moment (x, 3)", boost_accumulators_moment (x, 3));
 y = randn (1e7, 1);
 tic;  r = boost_accumulators_variance_and_variants (y);  t = toc;
 show (sprintf ("variance of 1e7 normal samples (%.0f ms)", 1e3 * t), r);
+
+printf ("\nTails and peaks over threshold (Boost.Accumulators)\n");
+show ("tail ([8, 3, 1, 5, 9, 2], 3)", boost_accumulators_tail ([8, 3, 1, 5, 9, 2], 3).tail);
+show ("tail_variate ([8, 3; 5, 7; 9, 2; 3, 6], 3, 'left')", ...
+      boost_accumulators_tail_variate ([8, 3; 5, 7; 9, 2; 3, 6], 3, "left"));
+z = [randn(1e7, 1), (1:1e7)'];
+tic;  r = boost_accumulators_tail_variate (z, 3);  t = toc;
+show (sprintf ("rows of the 3 largest of 1e7 normal samples (%.0f ms)", 1e3 * t), r.tail_variate);
