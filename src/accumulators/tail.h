@@ -71,6 +71,41 @@ namespace boost_oct
              ? 0.05 : 0.95;
     }
 
+    // ---- Passes -------------------------------------------------------
+
+    // One slice [B, E) of the sample stream fed to every set of SETS, in
+    // order.  The data pointer and the sets arrive as parameters, so the
+    // loop holds them in registers: captured by reference they would be
+    // loaded again after every sample, as the sets write memory of the
+    // same types (std::size_t indices, double samples).
+    template <typename... Sets>
+    inline std::uint64_t feed_slice (const double *x, octave_idx_type b,
+                                     octave_idx_type e, Sets&... sets)
+    {
+      std::uint64_t n = 0;
+      for (octave_idx_type i = b; i < e; i++)
+        if (! std::isnan (x[i]))
+          {
+            (sets (x[i]), ...);
+            n++;
+          }
+      return n;
+    }
+
+    // The sample stream to every set of SETS, as each_sample with
+    // feed_all (SETS...) does it.  Returns the number fed.
+    template <typename... Sets>
+    inline std::uint64_t each_sample_to (const NDArray& data, Sets&... sets)
+    {
+      const double *x = data.data ();
+      std::uint64_t fed = 0;
+      in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
+      {
+        fed += feed_slice (x, b, e, sets...);
+      });
+      return fed;
+    }
+
     // ---- Bounded store of extreme rows --------------------------------
 
     // Keeps the K most extreme of the (value, covariate) rows it is fed,

@@ -1,0 +1,88 @@
+## Times the tail and peaks-over-threshold functions against the closest
+## Octave code and against bare C++ loops over the same Boost sets, and
+## shows the memory and time that tail_variate's bounded store saves over
+## keeping every row.  Run with `make bench`.
+
+1;
+
+## Peak growth of the resident set, in MiB, while F runs.
+function mib = peak_mib (f)
+  fid = fopen ("/proc/self/clear_refs", "w");
+  if (fid < 0)
+    mib = NaN;
+    return;
+  endif
+  fputs (fid, "5");                 # peak resident set := current
+  fclose (fid);
+  base = status_kib ("VmRSS");
+  f ();
+  mib = (status_kib ("VmHWM") - base) / 1024;
+endfunction
+
+function kib = status_kib (field)
+  s = fileread ("/proc/self/status");
+  kib = str2double (regexp (s, [field ":\\s*(\\d+)"], "tokens", "once"){1});
+endfunction
+
+## The k largest values, k passes of max.
+function m = maxk_loop (x, k)
+  m = zeros (1, k);
+  for j = 1:k
+    [m(j), i] = max (x);
+    x(i) = -Inf;
+  endfor
+endfunction
+
+## The rows of XY holding the k largest values of its first column,
+## ties in row order.
+function c = sortrows_k (xy, k)
+  [~, i] = sort (xy(:, 1), "descend");
+  c = xy(i(1:k), 2);
+endfunction
+
+n = 1e7;
+reps = 3;
+randn ("seed", 42);
+rand ("seed", 42);
+x = randn (n, 1);
+w = rand (n, 1);
+xy = [x, (1:n)'];
+
+sortk = @(k) sort (x, "descend")(1:k);
+exceed = @(u) [mean(x(x > u)), var(x(x > u), 1)];
+
+## name, our call, Octave code, bare loop, goal for ours / Octave
+rows = {
+  "tail, k = 10",              @() boost_accumulators_tail (x, 10),        @() sortk (10),         @() bare_tail ("tail", x, 10), 0.1
+  "tail, k = 10 (k maxes)",    @() boost_accumulators_tail (x, 10),        @() maxk_loop (x, 10),  @() bare_tail ("tail", x, 10), []
+  "tail, k = 1000",            @() boost_accumulators_tail (x, 1000),      @() sortk (1000),       @() bare_tail ("tail", x, 1000), 0.1
+  "tail_variate, k = 10",      @() boost_accumulators_tail_variate (xy, 10), @() sortrows_k (xy, 10),  @() bare_tail ("tail_variate", xy, 10), 0.1
+  "tail_variate, k = 10, left", @() boost_accumulators_tail_variate (xy, 10, "left"), @() sortrows_k (xy, 10), @() bare_tail ("tail_variate_left", xy, 10), 0.1
+  "tail_variate, k = 1000",    @() boost_accumulators_tail_variate (xy, 1000), @() sortrows_k (xy, 1000), @() bare_tail ("tail_variate", xy, 1000), 0.1
+  "tail_quantile",             @() boost_accumulators_tail_quantile (x),   @() quantile (x, 0.95), @() bare_tail ("tail_quantile", x, 10000), []
+  "weighted_tail_quantile",    @() boost_accumulators_weighted_tail_quantile (x, w), @() quantile (x, 0.95), @() bare_tail ("weighted_tail_quantile", x, w, 10000), []
+  "coherent_tail_mean",        @() boost_accumulators_coherent_tail_mean (x), @() quantile (x, [0.05, 0.95]), @() bare_tail ("coherent_tail_mean", x, 10000), []
+  "non_coherent_tail_mean",    @() boost_accumulators_non_coherent_tail_mean (x), @() quantile (x, [0.05, 0.95]), @() bare_tail ("non_coherent_tail_mean", x, 10000), []
+  "pot_tail_mean",             @() boost_accumulators_pot_tail_mean (x, 2), @() [exceed(2), exceed(-2)], @() bare_tail ("pot_tail_mean", x, 2), []
+  "pot_quantile_and_variants", @() boost_accumulators_pot_quantile_and_variants (x, 0.999), @() exceed (3), @() bare_tail ("pot_quantile", x, 0.999), []
+  "peaks_over_threshold",      @() boost_accumulators_peaks_over_threshold_and_variants (x, 2), @() exceed (2), @() bare_tail ("peaks_over_threshold", x, 2), []
+  "weighted_peaks_over_threshold", @() boost_accumulators_weighted_peaks_over_threshold_and_variants (x, 2, w), @() exceed (2), @() bare_tail ("weighted_peaks_over_threshold", x, 2, w), []
+};
+
+bench_table (sprintf ("Tails and peaks over threshold, %d doubles", n), rows, reps);
+
+## tail_variate keeps CACHE_SIZE rows; a store of every row (an ordered
+## multimap, the plain way to get the same order) grows with the input.
+printf ("\ntail_variate, k = 10: bounded store against a store of every row\n");
+printf ("%-34s %10s %12s\n", "", "ms", "peak MiB");
+for m = [1e6, 1e7]
+  z = xy(1:m, :);
+  tic;  r = boost_accumulators_tail_variate (z, 10);  t = toc;
+  printf ("%-34s %10.1f %12.1f\n", sprintf ("ours, %d rows", m), 1e3 * t,
+          peak_mib (@() boost_accumulators_tail_variate (z, 10)));
+endfor
+z = xy(1:1e6, :);
+tic;  [v, c] = bare_tail ("tail_variate_multimap", z, 10);  t = toc;
+assert ({v, c}, {r.tail, r.tail_variate} );
+printf ("%-34s %10.1f %12.1f\n", "every row kept, 1000000 rows", 1e3 * t,
+        peak_mib (@() bare_tail ("tail_variate_multimap", z, 10)));
