@@ -5,18 +5,22 @@
 
 1;
 
-## Peak growth of the resident set, in MiB, while F runs.
-function mib = peak_mib (f)
+## Runs F once; MS is its time and MIB the peak growth of the resident
+## set while it ran (NaN where /proc cannot tell).
+function [ms, mib] = time_and_peak (f)
   fid = fopen ("/proc/self/clear_refs", "w");
-  if (fid < 0)
-    mib = NaN;
-    return;
+  if (fid >= 0)
+    fputs (fid, "5");               # peak resident set := current
+    fclose (fid);
   endif
-  fputs (fid, "5");                 # peak resident set := current
-  fclose (fid);
   base = status_kib ("VmRSS");
+  tic ();
   f ();
-  mib = (status_kib ("VmHWM") - base) / 1024;
+  ms = 1e3 * toc ();
+  mib = NaN;
+  if (fid >= 0)
+    mib = (status_kib ("VmHWM") - base) / 1024;
+  endif
 endfunction
 
 function kib = status_kib (field)
@@ -40,8 +44,8 @@ function c = sortrows_k (xy, k)
   c = xy(i(1:k), 2);
 endfunction
 
-n = 1e7;
-reps = 3;
+n = 5e6;
+reps = 5;
 randn ("seed", 42);
 rand ("seed", 42);
 x = randn (n, 1);
@@ -73,16 +77,20 @@ bench_table (sprintf ("Tails and peaks over threshold, %d doubles", n), rows, re
 
 ## tail_variate keeps CACHE_SIZE rows; a store of every row (an ordered
 ## multimap, the plain way to get the same order) grows with the input.
+## Each figure is from a first run, before the memory it needs has been
+## used by anything else.
 printf ("\ntail_variate, k = 10: bounded store against a store of every row\n");
 printf ("%-34s %10s %12s\n", "", "ms", "peak MiB");
+randn ("seed", 43);
+xy = [randn(1e7, 1), (1:1e7)'];
 for m = [1e6, 1e7]
   z = xy(1:m, :);
-  tic;  r = boost_accumulators_tail_variate (z, 10);  t = toc;
-  printf ("%-34s %10.1f %12.1f\n", sprintf ("ours, %d rows", m), 1e3 * t,
-          peak_mib (@() boost_accumulators_tail_variate (z, 10)));
+  [ms, mib] = time_and_peak (@() boost_accumulators_tail_variate (z, 10));
+  printf ("%-34s %10.1f %12.1f\n", sprintf ("ours, %d rows", m), ms, mib);
 endfor
 z = xy(1:1e6, :);
-tic;  [v, c] = bare_tail ("tail_variate_multimap", z, 10);  t = toc;
-assert ({v, c}, {r.tail, r.tail_variate} );
-printf ("%-34s %10.1f %12.1f\n", "every row kept, 1000000 rows", 1e3 * t,
-        peak_mib (@() bare_tail ("tail_variate_multimap", z, 10)));
+[ms, mib] = time_and_peak (@() bare_tail ("tail_variate_multimap", z, 10));
+printf ("%-34s %10.1f %12.1f\n", "every row kept, 1000000 rows", ms, mib);
+r = boost_accumulators_tail_variate (z, 10);
+[v, c] = bare_tail ("tail_variate_multimap", z, 10);
+assert ({r.tail, r.tail_variate}, {v, c});

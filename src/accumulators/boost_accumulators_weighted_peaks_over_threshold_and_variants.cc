@@ -1,4 +1,4 @@
-#include "sample_intake.h"
+#include "tail.h"
 
 #include <boost/accumulators/accumulators.hpp>
 #include <boost/accumulators/statistics/pot_quantile.hpp>
@@ -46,8 +46,7 @@ r = boost_accumulators_weighted_peaks_over_threshold_and_variants (randn (1000, 
                                 tag::pot_quantile<right>,
                                 tag::pot_tail_mean<right>>, double>
     w (pot_threshold_value = threshold);
-  intake::require_samples (who, intake::each_pair
-                                  (data, weights, intake::feed_weighted (w)));
+  intake::require_samples (who, intake::each_pair_to (data, weights, w));
   const double p = 0.99;
   return intake::record ()
     .add ("pot_quantile", quantile (w, quantile_probability = p))

@@ -106,6 +106,60 @@ namespace boost_oct
       return fed;
     }
 
+    // One slice [B, E) of the weighted sample stream (or, with Y the
+    // second column of DATA, of the row stream) fed to SET as SET (x, y):
+    // the pairs of which neither value is NaN.
+    template <typename Set>
+    inline std::uint64_t feed_pair_slice (const double *x, const double *y,
+                                          octave_idx_type b, octave_idx_type e,
+                                          Set& set)
+    {
+      std::uint64_t n = 0;
+      for (octave_idx_type i = b; i < e; i++)
+        if (! std::isnan (x[i]) && ! std::isnan (y[i]))
+          {
+            set (x[i], y[i]);
+            n++;
+          }
+      return n;
+    }
+
+    // The weighted sample stream to the weighted set ACC, each pair with
+    // its weight, as each_pair with feed_weighted (ACC) does it.
+    template <typename Acc>
+    inline std::uint64_t each_pair_to (const NDArray& data,
+                                       const NDArray& weights, Acc& acc)
+    {
+      const double *x = data.data ();
+      const double *w = weights.data ();
+      std::uint64_t fed = 0;
+      auto feed = [&acc] (double v, double wt)
+      {
+        acc (v, boost::accumulators::weight = wt);
+      };
+      in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
+      {
+        fed += feed_pair_slice (x, w, b, e, feed);
+      });
+      return fed;
+    }
+
+    // The row stream to STORE, as each_row (DATA, STORE) does it; DATA
+    // must have passed need_two_columns.
+    template <typename Store>
+    inline std::uint64_t each_row_to (const NDArray& data, Store& store)
+    {
+      const octave_idx_type rows = data.rows ();
+      const double *x = data.data ();
+      const double *y = x + rows;
+      std::uint64_t fed = 0;
+      in_slices (rows, [&] (octave_idx_type b, octave_idx_type e)
+      {
+        fed += feed_pair_slice (x, y, b, e, store);
+      });
+      return fed;
+    }
+
     // ---- Bounded store of extreme rows --------------------------------
 
     // Keeps the K most extreme of the (value, covariate) rows it is fed,
