@@ -45,7 +45,7 @@ function c = sortrows_k (xy, k)
 endfunction
 
 n = 5e6;
-reps = 5;
+reps = 9;
 randn ("seed", 42);
 rand ("seed", 42);
 x = randn (n, 1);
