@@ -114,3 +114,11 @@ show ("p_square_quantile (z, 0.99, weights 1)", ...
       boost_accumulators_p_square_quantile_and_variants (z, 0.99, ones (size (z))));
 h = boost_accumulators_p_square_cumulative_distribution (z, 4);
 show ("p_square_cumulative_distribution (z, 4)  [value, probability]", h);
+
+printf ("\nTails and peaks over threshold (Boost.Accumulators)\n");
+show ("tail ([8, 3, 1, 5, 9, 2], 3)", boost_accumulators_tail ([8, 3, 1, 5, 9, 2], 3).tail);
+show ("tail_variate ([8, 3; 5, 7; 9, 2; 3, 6], 3, 'left')", ...
+      boost_accumulators_tail_variate ([8, 3; 5, 7; 9, 2; 3, 6], 3, "left"));
+z = [randn(1e7, 1), (1:1e7)'];
+tic;  r = boost_accumulators_tail_variate (z, 3);  t = toc;
+show (sprintf ("rows of the 3 largest of 1e7 normal samples (%.0f ms)", 1e3 * t), r.tail_variate);

@@ -1,0 +1,99 @@
+#include "tail.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/tail_mean.hpp>
+#include <boost/accumulators/statistics/tail_quantile.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_coherent_tail_mean, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_accumulators_coherent_tail_mean (@var{data})
+@deftypefnx {Loadable Function} {@var{result} =} boost_accumulators_coherent_tail_mean (@var{data}, @var{cache_size})
+Estimate the coherent tail mean based on order statistics for both left
+and right tails using Boost.Accumulators.
+
+The right tail is read at the probability 0.95, the left tail at 0.05.
+@var{cache_size} (default 10000) specifies the tail cache size of each
+side; it must be at least 2.  NaN elements of @var{data} are skipped.  The
+estimates are NaN when the cache holds too few samples for the 5% tail.
+
+@var{result} is a struct with the fields:
+@itemize
+@item @qcode{"coherent_tail_mean_right"}: right tail coherent tail mean
+@item @qcode{"coherent_tail_mean_left"}: left tail coherent tail mean
+@item @qcode{"tail_quantile_right"}: right tail quantile (for alpha=0.95)
+@item @qcode{"tail_quantile_left"}: left tail quantile (for alpha=0.05)
+@end itemize
+
+@example
+@group
+r = boost_accumulators_coherent_tail_mean (randn (10000, 1));
+@result{} r.coherent_tail_mean_right = 2.06 (about), r.tail_quantile_right = 1.64 (about)
+@end group
+@end example
+@seealso{boost_accumulators_non_coherent_tail_mean, boost_accumulators_tail_quantile}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 1, 2);
+  const NDArray data = intake::data (who, args);
+  const std::uint64_t cache
+    = intake::cache_size (who, args, 1, 10000,
+                          "CACHE_SIZE must be a positive integer >= 2", 2,
+                          intake::conversion::with_message);
+
+  const std::size_t c = intake::tail_cache (cache, data.numel ());
+  accumulator_set<double, stats<tag::coherent_tail_mean<right>,
+                                tag::tail_quantile<right>>>
+    r (tag::tail<right>::cache_size = c);
+  accumulator_set<double, stats<tag::coherent_tail_mean<left>,
+                                tag::tail_quantile<left>>>
+    l (tag::tail<left>::cache_size = c);
+  intake::require_samples (who, intake::each_sample_to (data, r, l));
+
+  const double pr = intake::tail_probability<right> ();
+  const double pl = intake::tail_probability<left> ();
+  return intake::record ()
+    .add ("coherent_tail_mean_right",
+          extract::coherent_tail_mean (r, quantile_probability = pr))
+    .add ("coherent_tail_mean_left",
+          extract::coherent_tail_mean (l, quantile_probability = pl))
+    .add ("tail_quantile_right",
+          extract::tail_quantile (r, quantile_probability = pr))
+    .add ("tail_quantile_left",
+          extract::tail_quantile (l, quantile_probability = pl));
+}
+
+/*
+## Of 1:100, the right tail reads the 6 largest (100 * (1 - 0.95) rounds up
+## to 6), the left tail the 5 smallest
+%!test
+%! x = randperm (100);
+%! r = boost_accumulators_coherent_tail_mean (x);
+%! assert (fieldnames (r), {"coherent_tail_mean_right"; "coherent_tail_mean_left"; "tail_quantile_right"; "tail_quantile_left"});
+%! nr = ceil (100 * (1 - 0.95));
+%! assert (r.coherent_tail_mean_right, mean (95:100) + 95 / nr * (1 - 0.95 - nr / 100), 1e-12);
+%! ## Boost 1.74 leaves the term - n / count out of the left side's
+%! ## correction (operator precedence in coherent_tail_mean_impl)
+%! assert (r.coherent_tail_mean_left, mean (1:5) + 5 / 5 * 0.05, 1e-12);
+%! assert ([r.tail_quantile_right, r.tail_quantile_left], [95, 5]);
+%! assert (boost_accumulators_coherent_tail_mean ([x, NaN]', 7), r);
+
+## Too small a cache, or a single sample: NaN
+%!assert (struct2cell (boost_accumulators_coherent_tail_mean (1:100, 5))', {NaN, NaN, NaN, NaN})
+%!assert (struct2cell (boost_accumulators_coherent_tail_mean (3))', {NaN, NaN, NaN, NaN})
+
+%!test
+%! for c = {0, 1, 1.5, NaN, Inf, 2^64, 'a', {3}}
+%!   try
+%!     boost_accumulators_coherent_tail_mean (1:10, c{1});
+%!     error ("CACHE_SIZE accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_coherent_tail_mean: CACHE_SIZE must be a positive integer >= 2");
+%!   end_try_catch
+%! endfor
+%!error <boost_accumulators_coherent_tail_mean: DATA contains only NaN values> boost_accumulators_coherent_tail_mean ([], 2)
+%!error <boost_accumulators_coherent_tail_mean: DATA must be a numeric matrix> boost_accumulators_coherent_tail_mean (struct ())
+%!error <Invalid call to boost_accumulators_coherent_tail_mean> boost_accumulators_coherent_tail_mean (1:10, 2, 'left')
+*/

@@ -1,0 +1,84 @@
+#include "tail.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/tail_mean.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_non_coherent_tail_mean, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_accumulators_non_coherent_tail_mean (@var{data})
+@deftypefnx {Loadable Function} {@var{result} =} boost_accumulators_non_coherent_tail_mean (@var{data}, @var{cache_size})
+Estimate the non-coherent tail mean based on order statistics for both
+left and right tails using Boost.Accumulators.
+
+The right tail mean is the mean of the largest 5% of the samples, the left
+tail mean that of the smallest 5%.  @var{cache_size} (default 10000)
+specifies the tail cache size of each side; it must be at least 2.  NaN
+elements of @var{data} are skipped.  The estimates are NaN when the cache
+holds too few samples for the 5% tail.
+
+@var{result} is a struct with the fields:
+@itemize
+@item @qcode{"non_coherent_tail_mean_right"}: right tail non-coherent tail mean
+@item @qcode{"non_coherent_tail_mean_left"}: left tail non-coherent tail mean
+@end itemize
+
+@example
+@group
+r = boost_accumulators_non_coherent_tail_mean (randn (10000, 1));
+@result{} r.non_coherent_tail_mean_right = 2.06 (about)
+@end group
+@end example
+@seealso{boost_accumulators_coherent_tail_mean}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 1, 2);
+  const NDArray data = intake::data (who, args);
+  const std::uint64_t cache
+    = intake::cache_size (who, args, 1, 10000,
+                          "CACHE_SIZE must be a positive integer >= 2", 2,
+                          intake::conversion::host);
+
+  const std::size_t c = intake::tail_cache (cache, data.numel ());
+  accumulator_set<double, stats<tag::non_coherent_tail_mean<right>>>
+    r (tag::tail<right>::cache_size = c);
+  accumulator_set<double, stats<tag::non_coherent_tail_mean<left>>>
+    l (tag::tail<left>::cache_size = c);
+  intake::require_samples (who, intake::each_sample_to (data, r, l));
+
+  return intake::record ()
+    .add ("non_coherent_tail_mean_right",
+          extract::non_coherent_tail_mean
+            (r, quantile_probability = intake::tail_probability<right> ()))
+    .add ("non_coherent_tail_mean_left",
+          extract::non_coherent_tail_mean
+            (l, quantile_probability = intake::tail_probability<left> ()));
+}
+
+/*
+%!test
+%! x = randperm (100);
+%! r = boost_accumulators_non_coherent_tail_mean (x);
+%! assert (fieldnames (r), {"non_coherent_tail_mean_right"; "non_coherent_tail_mean_left"});
+%! assert (struct2cell (r)', {mean(95:100), mean(1:5)});
+%! ## 200 samples: the 11 largest and the 10 smallest, in a cache of 12
+%! assert (boost_accumulators_non_coherent_tail_mean ([x, NaN; -x, NaN](:), 12), struct ("non_coherent_tail_mean_right", mean (90:100), "non_coherent_tail_mean_left", -mean (91:100)));
+%!assert (struct2cell (boost_accumulators_non_coherent_tail_mean (1:100, 5))', {NaN, 3})
+%!assert (struct2cell (boost_accumulators_non_coherent_tail_mean ([Inf, -Inf, 1]))', {Inf, -Inf})
+
+%!test
+%! for c = {0, 1, 1.5, NaN, Inf, 2^64}
+%!   try
+%!     boost_accumulators_non_coherent_tail_mean (1:10, c{1});
+%!     error ("CACHE_SIZE accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_non_coherent_tail_mean: CACHE_SIZE must be a positive integer >= 2");
+%!   end_try_catch
+%! endfor
+%!error <uint64_value> boost_accumulators_non_coherent_tail_mean (1:10, 'a')
+%!error <boost_accumulators_non_coherent_tail_mean: DATA contains only NaN values> boost_accumulators_non_coherent_tail_mean (NaN)
+%!error <boost_accumulators_non_coherent_tail_mean: DATA must be a numeric matrix> boost_accumulators_non_coherent_tail_mean ({})
+%!error <Invalid call to boost_accumulators_non_coherent_tail_mean> boost_accumulators_non_coherent_tail_mean (1:10, 2, 'left')
+*/

@@ -1,0 +1,119 @@
+#include "tail.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/peaks_over_threshold.hpp>
+#include <boost/accumulators/statistics/pot_quantile.hpp>
+#include <boost/accumulators/statistics/pot_tail_mean.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/weighted_peaks_over_threshold.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_peaks_over_threshold_and_variants, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_accumulators_peaks_over_threshold_and_variants (@var{data}, @var{threshold})
+@deftypefnx {Loadable Function} {@var{result} =} boost_accumulators_peaks_over_threshold_and_variants (@var{data}, @var{threshold}, @var{weights})
+Compute Peaks Over Threshold (POT) method for quantile and tail mean
+estimation using Boost.Accumulators.
+
+@var{threshold} is the threshold value above which peaks are considered.
+The quantile and the tail mean of the right tail are read at the
+probability 0.99.  @var{weights} is optional and must have as many
+elements as @var{data}; with it the weighted estimates are added.  NaN
+elements of @var{data} are skipped, and with @var{weights} the elements
+whose weight is NaN are left out of the weighted estimates.  An estimate is
+NaN when no sample lies above @var{threshold}.
+
+@var{result} is a struct with the fields:
+@itemize
+@item @qcode{"pot_quantile"}: POT quantile estimate (right tail)
+@item @qcode{"pot_tail_mean"}: POT tail mean estimate
+@item @qcode{"weighted_pot_quantile"}: weighted POT quantile (if weights given)
+@item @qcode{"weighted_pot_tail_mean"}: weighted POT tail mean (if weights given)
+@end itemize
+
+@example
+@group
+r = boost_accumulators_peaks_over_threshold_and_variants (randn (1000, 1), 2.0);
+@result{} r.pot_quantile = 2.3 (about), r.pot_tail_mean = 2.7 (about)
+@end group
+@end example
+@seealso{boost_accumulators_weighted_peaks_over_threshold_and_variants, boost_accumulators_pot_tail_mean}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 2, 3);
+  const NDArray data = intake::data (who, args);
+  const double threshold = intake::real (who, args, 1, 0);
+
+  accumulator_set<double, stats<tag::peaks_over_threshold<right>,
+                                tag::pot_quantile<right>,
+                                tag::pot_tail_mean<right>>>
+    u (pot_threshold_value = threshold);
+  const double p = 0.99;
+
+  if (! intake::given (args, 2))
+    {
+      intake::require_samples (who, intake::each_sample_to (data, u));
+      return intake::record ()
+        .add ("pot_quantile", quantile (u, quantile_probability = p))
+        .add ("pot_tail_mean", tail_mean (u, quantile_probability = p));
+    }
+
+  const NDArray weights
+    = intake::weights (who, args, 2, data, "WEIGHTS must be a numeric vector");
+  accumulator_set<double, stats<tag::weighted_peaks_over_threshold<right>,
+                                tag::pot_quantile<right>,
+                                tag::pot_tail_mean<right>>, double>
+    w (pot_threshold_value = threshold);
+  const auto fed = intake::each_sample_and_pair
+    (data, weights, intake::feed_all (u), intake::feed_weighted (w));
+  intake::require_samples (who, fed.samples);
+  return intake::record ()
+    .add ("pot_quantile", quantile (u, quantile_probability = p))
+    .add ("pot_tail_mean", tail_mean (u, quantile_probability = p))
+    .add ("weighted_pot_quantile", quantile (w, quantile_probability = p))
+    .add ("weighted_pot_tail_mean", tail_mean (w, quantile_probability = p));
+}
+
+/*
+## The quantile of the fit, computed here from its formulas
+%!function q = pot_quantile_ref (x, u, w, p)
+%!  k = x > u;
+%!  mu = sum (w(k) .* x(k)) / sum (w(k));
+%!  v = sum (w(k) .* x(k) .^ 2) / sum (w(k)) - mu ^ 2;
+%!  t = (mu - u) ^ 2 / v;
+%!  xi = (1 - t) / 2;
+%!  f = sum (w(k)) / sum (w);
+%!  bb = (mu - u) * (1 + t) / 2 * f ^ xi;
+%!  ub = u - bb * (f ^ -xi - 1) / xi;
+%!  q = ub + bb / xi * ((1 - p) ^ -xi - 1);
+%!endfunction
+
+%!test
+%! randn ("seed", 6);  rand ("seed", 6);
+%! x = randn (1, 1000);
+%! r = boost_accumulators_peaks_over_threshold_and_variants (x, 1);
+%! assert (fieldnames (r), {"pot_quantile"; "pot_tail_mean"});
+%! assert (r.pot_quantile, pot_quantile_ref (x, 1, ones (size (x)), 0.99), 1e-9);
+%! assert (r.pot_tail_mean, boost_accumulators_pot_tail_mean (x, 1).tail_mean_right);
+%! w = rand (size (x));
+%! w(3) = NaN;
+%! rw = boost_accumulators_peaks_over_threshold_and_variants (x, 1, w');
+%! assert (fieldnames (rw), {"pot_quantile"; "pot_tail_mean"; "weighted_pot_quantile"; "weighted_pot_tail_mean"});
+%! assert ({rw.pot_quantile, rw.pot_tail_mean}, {r.pot_quantile, r.pot_tail_mean});
+%! k = ! isnan (w);
+%! assert (rw.weighted_pot_quantile, pot_quantile_ref (x(k), 1, w(k), 0.99), 1e-9);
+%! assert (rw.weighted_pot_tail_mean, boost_accumulators_pot_tail_mean (x, 1, w).tail_mean_weighted_right);
+
+%!assert (boost_accumulators_peaks_over_threshold_and_variants (1:10, 10), struct ("pot_quantile", NaN, "pot_tail_mean", NaN))
+%!test
+%! r = boost_accumulators_peaks_over_threshold_and_variants (randn (1, 100), 0, NaN (1, 100));
+%! assert (isnan ([r.weighted_pot_quantile, r.weighted_pot_tail_mean]));
+%! assert (! isnan (r.pot_quantile));
+
+%!error <boost_accumulators_peaks_over_threshold_and_variants: DATA contains only NaN values> boost_accumulators_peaks_over_threshold_and_variants (NaN (3), 1, 1:9)
+%!error <boost_accumulators_peaks_over_threshold_and_variants: WEIGHTS must be a numeric vector> boost_accumulators_peaks_over_threshold_and_variants (1:3, 1, struct ())
+%!error <boost_accumulators_peaks_over_threshold_and_variants: WEIGHTS must have the same number of elements as DATA> boost_accumulators_peaks_over_threshold_and_variants (1:3, 1, 1:2)
+%!error <double_value> boost_accumulators_peaks_over_threshold_and_variants (1:3, {})
+%!error <Invalid call to boost_accumulators_peaks_over_threshold_and_variants> boost_accumulators_peaks_over_threshold_and_variants (1:3)
+*/

@@ -1,0 +1,100 @@
+#include "tail.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/peaks_over_threshold.hpp>
+#include <boost/accumulators/statistics/pot_quantile.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/tail.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_pot_quantile_and_variants, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_accumulators_pot_quantile_and_variants (@var{data}, @var{alpha})
+@deftypefnx {Loadable Function} {@var{result} =} boost_accumulators_pot_quantile_and_variants (@var{data}, @var{alpha}, @var{threshold})
+Compute quantile estimation based on Peaks Over Threshold (POT) method
+using Boost.Accumulators.
+
+@var{alpha} is the quantile probability (0 < alpha < 1).  The right-tail
+quantile at @var{alpha} is estimated twice: with a fixed threshold value,
+@var{threshold} (default 3.0), and with a threshold probability of 0.99,
+whose threshold is taken from a tail cache of the 2000 largest samples.
+NaN elements of @var{data} are skipped.  An estimate is NaN when no sample
+lies above its threshold; the threshold-probability estimate is also NaN
+when the cache cannot supply its threshold (with a single sample, or with
+199900 samples or more).
+
+@var{result} is a struct with the fields:
+@itemize
+@item @qcode{"quantile_threshold_value"}: POT quantile with fixed threshold
+@item @qcode{"quantile_threshold_probability"}: POT quantile with probability threshold
+@end itemize
+
+@example
+@group
+r = boost_accumulators_pot_quantile_and_variants (randn (10000, 1), 0.999, 3.0);
+@result{} r.quantile_threshold_value = 3.1 (about)
+@end group
+@end example
+@seealso{boost_accumulators_peaks_over_threshold_and_variants, boost_accumulators_pot_tail_mean}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 2, 3);
+  const NDArray data = intake::data (who, args);
+  const double alpha = intake::real (who, args, 1, 0);
+  if (! intake::in_open_unit_interval (alpha))
+    boost_oct::fail (who, "ALPHA must be a scalar in (0,1)");
+  const double threshold = intake::real (who, args, 2, 3.0);
+
+  accumulator_set<double, stats<tag::peaks_over_threshold<right>,
+                                tag::pot_quantile<right>>>
+    v (pot_threshold_value = threshold);
+  accumulator_set<double, stats<tag::peaks_over_threshold_prob<right>,
+                                tag::pot_quantile<right>>>
+    p (pot_threshold_probability = 0.99, tag::tail<right>::cache_size = 2000);
+  intake::require_samples (who, intake::each_sample_to (data, v, p));
+
+  return intake::record ()
+    .add ("quantile_threshold_value", quantile (v, quantile_probability = alpha))
+    .add ("quantile_threshold_probability",
+          quantile (p, quantile_probability = alpha));
+}
+
+/*
+%!test
+%! randn ("seed", 5);
+%! x = randn (10000, 1);
+%! r = boost_accumulators_pot_quantile_and_variants (x, 0.999);
+%! assert (fieldnames (r), {"quantile_threshold_value"; "quantile_threshold_probability"});
+%! assert (r, boost_accumulators_pot_quantile_and_variants ([x; NaN], 0.999, 3.0));
+%! assert (r.quantile_threshold_value > 2.5 && r.quantile_threshold_value < 4);
+%! assert (r.quantile_threshold_probability > 2.5 && r.quantile_threshold_probability < 4);
+%! ## The probability estimate does not depend on THRESHOLD
+%! r2 = boost_accumulators_pot_quantile_and_variants (x, 0.999, 1);
+%! assert (r2.quantile_threshold_probability, r.quantile_threshold_probability);
+%! assert (r2.quantile_threshold_value != r.quantile_threshold_value);
+
+## No sample above THRESHOLD; a cache that cannot supply the 0.99 threshold
+%!assert (boost_accumulators_pot_quantile_and_variants ((1:100) / 50, 0.5).quantile_threshold_value, NaN)
+%!assert (boost_accumulators_pot_quantile_and_variants (5, 0.5), struct ("quantile_threshold_value", NaN, "quantile_threshold_probability", NaN))
+%!test
+%! x = rand (199900, 1);
+%! assert (boost_accumulators_pot_quantile_and_variants (x, 0.999).quantile_threshold_probability, NaN);
+%! assert (! isnan (boost_accumulators_pot_quantile_and_variants (x(1:199899), 0.999).quantile_threshold_probability));
+
+%!test
+%! for a = {0, 1, NaN, -0.5, 2, Inf}
+%!   try
+%!     boost_accumulators_pot_quantile_and_variants (1:10, a{1}, 'x');
+%!     error ("ALPHA accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_pot_quantile_and_variants: ALPHA must be a scalar in (0,1)");
+%!   end_try_catch
+%! endfor
+%!error <double_value> boost_accumulators_pot_quantile_and_variants (1:10, {0.5})
+%!error <double_value> boost_accumulators_pot_quantile_and_variants (1:10, 0.5, {1})
+%!error <boost_accumulators_pot_quantile_and_variants: DATA contains only NaN values> boost_accumulators_pot_quantile_and_variants ([], 0.5)
+%!error <boost_accumulators_pot_quantile_and_variants: DATA must be a numeric matrix> boost_accumulators_pot_quantile_and_variants ({}, 0)
+%!error <Invalid call to boost_accumulators_pot_quantile_and_variants> boost_accumulators_pot_quantile_and_variants (1:10)
+%!error <Invalid call to boost_accumulators_pot_quantile_and_variants> boost_accumulators_pot_quantile_and_variants (1:10, 0.5, 1, 1)
+*/

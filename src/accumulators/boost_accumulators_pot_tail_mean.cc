@@ -1,0 +1,148 @@
+#include "tail.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/peaks_over_threshold.hpp>
+#include <boost/accumulators/statistics/pot_quantile.hpp>
+#include <boost/accumulators/statistics/pot_tail_mean.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/weighted_peaks_over_threshold.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_pot_tail_mean, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_accumulators_pot_tail_mean (@var{data}, @var{threshold})
+@deftypefnx {Loadable Function} {@var{result} =} boost_accumulators_pot_tail_mean (@var{data}, @var{threshold}, @var{weights})
+Estimate the (coherent) tail mean based on the Peaks Over Threshold (POT)
+method for both left and right tails using Boost.Accumulators.
+
+@var{threshold} is the threshold value.  The right tail is fitted to the
+samples above it and read at the probability 0.99, the left tail to the
+samples below it and read at 0.01.  @var{weights} is optional and must
+have as many elements as @var{data}; with it the weighted estimates are
+added.  NaN elements of @var{data} are skipped, and with @var{weights} the
+elements whose weight is NaN are left out of the weighted estimates.  An
+estimate is NaN when no sample lies beyond @var{threshold}.
+
+@var{result} is a struct with the fields:
+@itemize
+@item @qcode{"tail_mean_right"}: right tail mean estimate
+@item @qcode{"tail_mean_left"}: left tail mean estimate
+@item @qcode{"tail_mean_weighted_right"}: weighted right tail mean (if weights given)
+@item @qcode{"tail_mean_weighted_left"}: weighted left tail mean (if weights given)
+@end itemize
+
+@example
+@group
+r = boost_accumulators_pot_tail_mean (randn (10000, 1), 2.0);
+@result{} r.tail_mean_right = 2.7 (about), r.tail_mean_left = -2.7 (about)
+@end group
+@end example
+@seealso{boost_accumulators_peaks_over_threshold_and_variants, boost_accumulators_pot_quantile_and_variants}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 2, 3);
+  const NDArray data = intake::data (who, args);
+  const double threshold = intake::real (who, args, 1, 0);
+
+  typedef stats<tag::peaks_over_threshold<right>, tag::pot_tail_mean<right>>
+    right_features;
+  typedef stats<tag::peaks_over_threshold<left>, tag::pot_tail_mean<left>>
+    left_features;
+  accumulator_set<double, right_features> r (pot_threshold_value = threshold);
+  accumulator_set<double, left_features> l (pot_threshold_value = threshold);
+  const double pr = 0.99, pl = 0.01;
+
+  if (! intake::given (args, 2))
+    {
+      intake::require_samples (who, intake::each_sample_to (data, r, l));
+      return intake::record ()
+        .add ("tail_mean_right", tail_mean (r, quantile_probability = pr))
+        .add ("tail_mean_left", tail_mean (l, quantile_probability = pl));
+    }
+
+  const NDArray weights
+    = intake::weights (who, args, 2, data, "WEIGHTS must be a numeric vector");
+  accumulator_set<double, stats<tag::weighted_peaks_over_threshold<right>,
+                                tag::pot_tail_mean<right>>, double>
+    wr (pot_threshold_value = threshold);
+  accumulator_set<double, stats<tag::weighted_peaks_over_threshold<left>,
+                                tag::pot_tail_mean<left>>, double>
+    wl (pot_threshold_value = threshold);
+  const auto fed = intake::each_sample_and_pair
+    (data, weights, intake::feed_all (r, l), intake::feed_weighted (wr, wl));
+  intake::require_samples (who, fed.samples);
+  return intake::record ()
+    .add ("tail_mean_right", tail_mean (r, quantile_probability = pr))
+    .add ("tail_mean_left", tail_mean (l, quantile_probability = pl))
+    .add ("tail_mean_weighted_right", tail_mean (wr, quantile_probability = pr))
+    .add ("tail_mean_weighted_left", tail_mean (wl, quantile_probability = pl));
+}
+
+/*
+## The fit by the method of moments, computed here from its formulas: the
+## exceedances' mean and variance, the Pareto shape and scale, the
+## quantile and the tail mean
+%!function [q, m] = pot_ref (x, u, w, p, side)
+%!  s = 1 - 2 * strcmp (side, "left");
+%!  k = s * x > s * u;
+%!  mu = sum (w(k) .* x(k)) / sum (w(k));
+%!  v = sum (w(k) .* x(k) .^ 2) / sum (w(k)) - mu ^ 2;
+%!  mu = s * mu;
+%!  u = s * u;
+%!  t = (mu - u) ^ 2 / v;
+%!  xi = (1 - t) / 2;
+%!  beta = (mu - u) * (1 + t) / 2;
+%!  f = sum (w(k)) / sum (w);
+%!  bb = beta * f ^ xi;
+%!  ub = u - bb * (f ^ -xi - 1) / xi;
+%!  pp = p;
+%!  if (s > 0)
+%!    pp = 1 - p;
+%!  endif
+%!  q = s * (ub + bb / xi * (pp ^ -xi - 1));
+%!  m = q - s * bb / (xi - 1) * pp ^ -xi;
+%!endfunction
+
+%!test
+%! randn ("seed", 3);
+%! x = randn (1, 2000);
+%! r = boost_accumulators_pot_tail_mean (x, 1.5);
+%! assert (fieldnames (r), {"tail_mean_right"; "tail_mean_left"});
+%! [~, m] = pot_ref (x, 1.5, ones (size (x)), 0.99, "right");
+%! assert (r.tail_mean_right, m, 1e-9);
+%! [~, m] = pot_ref (x, 1.5, ones (size (x)), 0.01, "left");
+%! assert (r.tail_mean_left, m, 1e-9);
+%! assert (r.tail_mean_right > 2 && r.tail_mean_right < 4);
+%!test
+%! randn ("seed", 4);  rand ("seed", 4);
+%! x = randn (1, 2000);
+%! w = rand (2000, 1);
+%! w(7) = NaN;
+%! x(9) = NaN;
+%! r = boost_accumulators_pot_tail_mean (x, -1, w);
+%! assert (fieldnames (r), {"tail_mean_right"; "tail_mean_left"; "tail_mean_weighted_right"; "tail_mean_weighted_left"});
+%! k = ! isnan (x);
+%! assert (r.tail_mean_right, boost_accumulators_pot_tail_mean (x, -1).tail_mean_right);
+%! kw = k & ! isnan (w');
+%! [~, m] = pot_ref (x(kw), -1, w(kw)', 0.99, "right");
+%! assert (r.tail_mean_weighted_right, m, 1e-9);
+%! [~, m] = pot_ref (x(kw), -1, w(kw)', 0.01, "left");
+%! assert (r.tail_mean_weighted_left, m, 1e-9);
+
+## No exceedance: NaN, no error; NaN weights leave the unweighted fields alone
+%!assert (boost_accumulators_pot_tail_mean (1:10, 20).tail_mean_right, NaN)
+%!assert (boost_accumulators_pot_tail_mean (1:10, NaN), struct ("tail_mean_right", NaN, "tail_mean_left", NaN))
+%!test
+%! r = boost_accumulators_pot_tail_mean (randn (1, 100), 0.5, NaN (10, 10));
+%! assert (isnan ([r.tail_mean_weighted_right, r.tail_mean_weighted_left]));
+%! assert (! isnan (r.tail_mean_right));
+
+%!error <boost_accumulators_pot_tail_mean: DATA contains only NaN values> boost_accumulators_pot_tail_mean ([NaN, NaN], 1, [1, 1])
+%!error <boost_accumulators_pot_tail_mean: WEIGHTS must be a numeric vector> boost_accumulators_pot_tail_mean (1:3, 1, {1, 2, 3})
+%!error <boost_accumulators_pot_tail_mean: WEIGHTS must have the same number of elements as DATA> boost_accumulators_pot_tail_mean (1:3, 1, 1:4)
+%!error <double_value> boost_accumulators_pot_tail_mean (1:3, {1})
+%!error <boost_accumulators_pot_tail_mean: DATA must be a numeric matrix> boost_accumulators_pot_tail_mean ('abc', {1})
+%!error <Invalid call to boost_accumulators_pot_tail_mean> boost_accumulators_pot_tail_mean (1:3)
+%!error <Invalid call to boost_accumulators_pot_tail_mean> boost_accumulators_pot_tail_mean (1:3, 1, 1:3, 1)
+*/

@@ -1,0 +1,81 @@
+#include "tail.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/pot_quantile.hpp>
+#include <boost/accumulators/statistics/pot_tail_mean.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/weighted_peaks_over_threshold.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_weighted_peaks_over_threshold_and_variants, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_accumulators_weighted_peaks_over_threshold_and_variants (@var{data}, @var{threshold}, @var{weights})
+Compute the weighted Peaks Over Threshold (POT) method for weighted
+quantile and weighted tail mean estimation using Boost.Accumulators.
+
+@var{threshold} is the threshold value above which peaks are considered.
+@var{weights} must have as many elements as @var{data}; the elements of
+which the value or the weight is NaN are skipped.  The quantile and the
+tail mean of the right tail are read at the probability 0.99; they are NaN
+when no sample lies above @var{threshold}.
+
+@var{result} is a struct with the fields:
+@itemize
+@item @qcode{"pot_quantile"}: POT quantile estimate (right tail)
+@item @qcode{"pot_tail_mean"}: POT tail mean estimate
+@end itemize
+
+@example
+@group
+w = rand (1000, 1);
+r = boost_accumulators_weighted_peaks_over_threshold_and_variants (randn (1000, 1), 2.0, w);
+@result{} r.pot_quantile = 2.3 (about), r.pot_tail_mean = 2.7 (about)
+@end group
+@end example
+@seealso{boost_accumulators_peaks_over_threshold_and_variants}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 3);
+  const NDArray data = intake::data (who, args);
+  const double threshold
+    = intake::real (who, args, 1, 0, "THRESHOLD must be a numeric scalar");
+  const NDArray weights = intake::weights (who, args, 2, data);
+
+  accumulator_set<double, stats<tag::weighted_peaks_over_threshold<right>,
+                                tag::pot_quantile<right>,
+                                tag::pot_tail_mean<right>>, double>
+    w (pot_threshold_value = threshold);
+  intake::require_samples (who, intake::each_pair_to (data, weights, w));
+  const double p = 0.99;
+  return intake::record ()
+    .add ("pot_quantile", quantile (w, quantile_probability = p))
+    .add ("pot_tail_mean", tail_mean (w, quantile_probability = p));
+}
+
+/*
+%!test
+%! randn ("seed", 8);  rand ("seed", 8);
+%! x = randn (1, 1000);
+%! w = rand (1000, 1);
+%! x(5) = NaN;
+%! w(6) = NaN;
+%! r = boost_accumulators_weighted_peaks_over_threshold_and_variants (x, 1.2, w);
+%! assert (fieldnames (r), {"pot_quantile"; "pot_tail_mean"});
+%! u = boost_accumulators_peaks_over_threshold_and_variants (x, 1.2, w);
+%! assert (struct2cell (r)', {u.weighted_pot_quantile, u.weighted_pot_tail_mean});
+%! ## equal weights give the unweighted fit
+%! r = boost_accumulators_weighted_peaks_over_threshold_and_variants (x, 1.2, 2 * ones (1000, 1));
+%! u = boost_accumulators_peaks_over_threshold_and_variants (x, 1.2);
+%! assert (struct2cell (r)', struct2cell (u)', 1e-12);
+
+%!assert (boost_accumulators_weighted_peaks_over_threshold_and_variants (1:10, Inf, ones (1, 10)), struct ("pot_quantile", NaN, "pot_tail_mean", NaN))
+
+%!error <boost_accumulators_weighted_peaks_over_threshold_and_variants: DATA contains only NaN values> boost_accumulators_weighted_peaks_over_threshold_and_variants (1:3, 1, NaN (1, 3))
+%!error <boost_accumulators_weighted_peaks_over_threshold_and_variants: THRESHOLD must be a numeric scalar> boost_accumulators_weighted_peaks_over_threshold_and_variants (1:3, {1}, 1:3)
+%!error <boost_accumulators_weighted_peaks_over_threshold_and_variants: THRESHOLD must be a numeric scalar> boost_accumulators_weighted_peaks_over_threshold_and_variants (1:3, 'a', 1:3)
+%!error <boost_accumulators_weighted_peaks_over_threshold_and_variants: WEIGHTS must be a numeric matrix> boost_accumulators_weighted_peaks_over_threshold_and_variants (1:3, 1, {})
+%!error <boost_accumulators_weighted_peaks_over_threshold_and_variants: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_peaks_over_threshold_and_variants (1:3, 1, 1)
+%!error <boost_accumulators_weighted_peaks_over_threshold_and_variants: DATA must be a numeric matrix> boost_accumulators_weighted_peaks_over_threshold_and_variants ({}, {}, {})
+%!error <Invalid call to boost_accumulators_weighted_peaks_over_threshold_and_variants> boost_accumulators_weighted_peaks_over_threshold_and_variants (1:3, 1)
+*/

@@ -1,0 +1,123 @@
+#include "tail.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/sum.hpp>
+#include <boost/accumulators/statistics/tail_quantile.hpp>
+#include <boost/accumulators/statistics/weighted_tail_quantile.hpp>
+
+#include <limits>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_weighted_tail_quantile, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_accumulators_weighted_tail_quantile (@var{data}, @var{weights})
+@deftypefnx {Loadable Function} {@var{result} =} boost_accumulators_weighted_tail_quantile (@var{data}, @var{weights}, @var{cache_size})
+@deftypefnx {Loadable Function} {@var{result} =} boost_accumulators_weighted_tail_quantile (@var{data}, @var{weights}, @var{cache_size}, @var{tail_type})
+Tail quantile estimation based on order statistics of weighted samples
+using Boost.Accumulators.
+
+@var{weights} must have as many elements as @var{data}; the elements of
+which the value or the weight is NaN are skipped.  The quantile is the
+0.95 quantile for the right tail and the 0.05 quantile for the left tail.
+@var{cache_size} (default 10000) specifies the tail cache size; it must be
+at least 2.  @var{tail_type} is @qcode{'right'} (default) or
+@qcode{'left'}.  The estimate is NaN when the cache holds too few samples
+for the 5% tail or when the sum of the weights is not positive.
+
+@var{result} is a struct with the fields:
+@itemize
+@item @qcode{"tail_quantile"}: estimated tail quantile
+@item @qcode{"tail_type"}: @qcode{'right'} or @qcode{'left'}
+@end itemize
+
+@example
+@group
+w = rand (10000, 1);
+r = boost_accumulators_weighted_tail_quantile (randn (10000, 1), w);
+@result{} r.tail_quantile = 1.64 (about), r.tail_type = 'right'
+@end group
+@end example
+@seealso{boost_accumulators_tail_quantile}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 2, 4);
+  const NDArray data = intake::data (who, args);
+  const NDArray weights = intake::weights (who, args, 1, data);
+  const std::uint64_t cache
+    = intake::cache_size (who, args, 2, 10000,
+                          "CACHE_SIZE must be a positive integer >= 2", 2,
+                          intake::conversion::with_message);
+  const intake::tail_side side
+    = intake::side (who, args, 3, intake::conversion::with_message);
+
+  return intake::with_side (side, [&] (auto lr) -> octave_value
+  {
+    using LR = decltype (lr);
+    accumulator_set<double, stats<tag::tail_quantile<LR>>, double>
+      acc (tag::tail<LR>::cache_size = intake::tail_cache (cache, data.numel ()));
+    intake::require_samples (who, intake::each_pair_to (data, weights, acc));
+
+    // The estimator walks the tail until the weights it has passed reach
+    // this share of the weight sum; with a share that is not positive
+    // (weights summing to 0 or less, or to NaN) it would stop before the
+    // tail's first entry and read in front of it.
+    const double p = intake::tail_probability<LR> ();
+    const bool is_left = std::is_same<LR, left>::value;
+    const double share = sum_of_weights (acc) * (is_left ? p : 1. - p);
+    const double q = (share > 0
+                      ? extract::weighted_tail_quantile
+                          (acc, quantile_probability = p)
+                      : std::numeric_limits<double>::quiet_NaN ());
+    return intake::record ()
+      .add ("tail_quantile", q)
+      .add_text ("tail_type", intake::side_name (side));
+  });
+}
+
+/*
+## With equal weights: the order statistic of the unweighted estimate
+%!test
+%! x = randperm (100);
+%! r = boost_accumulators_weighted_tail_quantile (x, ones (1, 100));
+%! assert (fieldnames (r), {"tail_quantile"; "tail_type"});
+%! assert (struct2cell (r)', {95, 'right'});
+%! r = boost_accumulators_weighted_tail_quantile (x, 3 * ones (100, 1), 10, 'left');
+%! assert (struct2cell (r)', {5, 'left'});
+
+## Weight sum 10: the right 5% tail is reached by the largest sample alone
+## when it weighs 0.5 or more
+%!assert (boost_accumulators_weighted_tail_quantile (1:10, [ones(1, 9) * 0.5, 5.5]).tail_quantile, 10)
+%!assert (boost_accumulators_weighted_tail_quantile (1:10, [5.7, ones(1, 9) * 0.3], 10, 'left').tail_quantile, 1)
+%!assert (boost_accumulators_weighted_tail_quantile (1:10, [ones(1, 8), 0.01, 0.01], 2).tail_quantile, NaN)
+
+## NaN values or weights drop their pair; no pair left is an error
+%!assert (boost_accumulators_weighted_tail_quantile ([NaN, 1:100, 500], [1, ones(1, 100), NaN]).tail_quantile, 95)
+%!error <boost_accumulators_weighted_tail_quantile: DATA contains only NaN values> boost_accumulators_weighted_tail_quantile ([1, 2], [NaN, NaN])
+
+## A weight sum that is not positive gives NaN, never a read outside the tail
+%!test
+%! for w = {zeros(1, 5), [-1, -1, -1, -1, -1], [1, 1, 1, 1, -10], [Inf, -Inf, 1, 1, 1], [5e-324, 0, 0, 0, 0]}
+%!   for t = {'right', 'left'}
+%!     assert (boost_accumulators_weighted_tail_quantile (1:5, w{1}, 2, t{1}).tail_quantile, NaN);
+%!   endfor
+%! endfor
+
+%!test
+%! for c = {0, 1, 1.5, NaN, Inf, 2^64, 'a', {3}}
+%!   try
+%!     boost_accumulators_weighted_tail_quantile (1:10, 1:10, c{1});
+%!     error ("CACHE_SIZE accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_weighted_tail_quantile: CACHE_SIZE must be a positive integer >= 2");
+%!   end_try_catch
+%! endfor
+%!error <boost_accumulators_weighted_tail_quantile: TAIL_TYPE must be 'right' or 'left'> boost_accumulators_weighted_tail_quantile (1:10, 1:10, 2, 'RIGHT')
+%!error <boost_accumulators_weighted_tail_quantile: TAIL_TYPE must be 'right' or 'left'> boost_accumulators_weighted_tail_quantile (1:10, 1:10, 2, 1)
+%!error <boost_accumulators_weighted_tail_quantile: WEIGHTS must be a numeric matrix> boost_accumulators_weighted_tail_quantile (1:10, 'a', 0)
+%!error <boost_accumulators_weighted_tail_quantile: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_tail_quantile (1:10, 1:9, 0)
+%!error <boost_accumulators_weighted_tail_quantile: DATA must be a numeric matrix> boost_accumulators_weighted_tail_quantile ({}, 1)
+%!error <Invalid call to boost_accumulators_weighted_tail_quantile> boost_accumulators_weighted_tail_quantile (1:10)
+%!error <Invalid call to boost_accumulators_weighted_tail_quantile> boost_accumulators_weighted_tail_quantile (1, 1, 2, 'left', 1)
+*/

@@ -1,0 +1,267 @@
+// The tail side and the tail cache size of the tail statistics, and the
+// bounded store of the most extreme rows that tail_variate keeps.
+
+#ifndef BOOST_OCT_TAIL_H
+#define BOOST_OCT_TAIL_H
+
+#include "sample_intake.h"
+
+#include <boost/accumulators/statistics_fwd.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <vector>
+
+namespace boost_oct
+{
+  namespace intake
+  {
+    // ---- Tail side and cache size -------------------------------------
+
+    // Right: the largest values; left: the smallest.
+    enum class tail_side { right, left };
+
+    // TAIL_TYPE at position I: exactly 'right' or 'left', right when not
+    // supplied.  Anything else raises "TAIL_TYPE must be 'right' or 'left'"
+    // (with conversion::host, a value the host cannot turn into a text
+    // fails with the host's own error).
+    tail_side side (const char *who, const octave_value_list& args, int i,
+                    conversion conv);
+
+    // 'right' or 'left'.
+    const char *side_name (tail_side s);
+
+    // CACHE_SIZE at position I, read as a counted option (see counted).  A
+    // number too large for an unsigned 64-bit count raises MSG too rather
+    // than being clipped.
+    std::uint64_t cache_size (const char *who, const octave_value_list& args,
+                              int i, std::uint64_t dflt, const char *msg,
+                              std::uint64_t lower_bound, conversion conv);
+
+    // The cache size to build a Boost tail with, for a pass over at most
+    // N samples.  A tail never holds more entries than it was fed samples,
+    // and what it reports depends only on what it holds, so a cache of
+    // min (SIZE, N) gives the same results as one of SIZE while Boost's
+    // up-front allocation stays within the size of the input.  Never 0:
+    // Boost's tail reads its first entry when full.
+    inline std::size_t tail_cache (std::uint64_t size, octave_idx_type n)
+    {
+      const std::uint64_t cap = n > 1 ? static_cast<std::uint64_t> (n) : 1;
+      return static_cast<std::size_t> (size < cap ? size : cap);
+    }
+
+    // Calls F with boost::accumulators::right or left for side S, so that F
+    // can build the sets for that compile-time side.
+    template <typename F>
+    decltype (auto) with_side (tail_side s, F&& f)
+    {
+      if (s == tail_side::left)
+        return f (boost::accumulators::left ());
+      return f (boost::accumulators::right ());
+    }
+
+    // Fixed probabilities of the tail quantities: 0.95 for the right tail,
+    // 0.05 for the left.
+    template <typename LeftRight>
+    constexpr double tail_probability ()
+    {
+      return std::is_same<LeftRight, boost::accumulators::left>::value
+             ? 0.05 : 0.95;
+    }
+
+    // ---- Passes -------------------------------------------------------
+
+    // One slice [B, E) of the sample stream fed to every set of SETS, in
+    // order.  The data pointer and the sets arrive as parameters, so the
+    // loop holds them in registers: captured by reference they would be
+    // loaded again after every sample, as the sets write memory of the
+    // same types (std::size_t indices, double samples).
+    template <typename... Sets>
+    inline std::uint64_t feed_slice (const double *x, octave_idx_type b,
+                                     octave_idx_type e, Sets&... sets)
+    {
+      std::uint64_t n = 0;
+      for (octave_idx_type i = b; i < e; i++)
+        if (! std::isnan (x[i]))
+          {
+            (sets (x[i]), ...);
+            n++;
+          }
+      return n;
+    }
+
+    // The sample stream to every set of SETS, as each_sample with
+    // feed_all (SETS...) does it.  Returns the number fed.
+    template <typename... Sets>
+    inline std::uint64_t each_sample_to (const NDArray& data, Sets&... sets)
+    {
+      const double *x = data.data ();
+      std::uint64_t fed = 0;
+      in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
+      {
+        fed += feed_slice (x, b, e, sets...);
+      });
+      return fed;
+    }
+
+    // One slice [B, E) of the weighted sample stream (or, with Y the
+    // second column of DATA, of the row stream) fed to SET as SET (x, y):
+    // the pairs of which neither value is NaN.
+    template <typename Set>
+    inline std::uint64_t feed_pair_slice (const double *x, const double *y,
+                                          octave_idx_type b, octave_idx_type e,
+                                          Set& set)
+    {
+      std::uint64_t n = 0;
+      for (octave_idx_type i = b; i < e; i++)
+        if (! std::isnan (x[i]) && ! std::isnan (y[i]))
+          {
+            set (x[i], y[i]);
+            n++;
+          }
+      return n;
+    }
+
+    // The weighted sample stream to the weighted set ACC, each pair with
+    // its weight, as each_pair with feed_weighted (ACC) does it.
+    template <typename Acc>
+    inline std::uint64_t each_pair_to (const NDArray& data,
+                                       const NDArray& weights, Acc& acc)
+    {
+      const double *x = data.data ();
+      const double *w = weights.data ();
+      std::uint64_t fed = 0;
+      auto feed = [&acc] (double v, double wt)
+      {
+        acc (v, boost::accumulators::weight = wt);
+      };
+      in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
+      {
+        fed += feed_pair_slice (x, w, b, e, feed);
+      });
+      return fed;
+    }
+
+    // The row stream to STORE, as each_row (DATA, STORE) does it; DATA
+    // must have passed need_two_columns.
+    template <typename Store>
+    inline std::uint64_t each_row_to (const NDArray& data, Store& store)
+    {
+      const octave_idx_type rows = data.rows ();
+      const double *x = data.data ();
+      const double *y = x + rows;
+      std::uint64_t fed = 0;
+      in_slices (rows, [&] (octave_idx_type b, octave_idx_type e)
+      {
+        fed += feed_pair_slice (x, y, b, e, store);
+      });
+      return fed;
+    }
+
+    // ---- Bounded store of extreme rows --------------------------------
+
+    // Keeps the K most extreme of the (value, covariate) rows it is fed,
+    // in O(K) memory.  Rows rank by value, most extreme first; rows with
+    // equal values (-0 and +0 included) rank in the order they were fed for
+    // the right tail and in the reverse of it for the left tail.  This is
+    // exactly the order of a multimap from value to covariate sorted by
+    // descending value (equal values in insertion order), read from its
+    // start for the right tail and from its end backwards for the left.
+    //
+    // The rows kept form a heap whose top is the least extreme of them.  A
+    // row comes after every row fed before it, so it enters a full store
+    // only if its value is more extreme than the top's (right tail) or at
+    // least as extreme (left tail, where a later row outranks an equal
+    // one): one comparison for most rows.
+    template <typename LeftRight>
+    class tail_keeper
+    {
+    public:
+      static constexpr bool is_left
+        = std::is_same<LeftRight, boost::accumulators::left>::value;
+
+      // K rows at most; ROWS bounds the number of rows that will be fed
+      // (only used to size the first allocation).
+      tail_keeper (std::uint64_t k, octave_idx_type rows)
+        : m_k (k), m_fed (0)
+      {
+        const std::uint64_t first = 4096;
+        std::uint64_t n = k < first ? k : first;
+        if (rows >= 0 && static_cast<std::uint64_t> (rows) < n)
+          n = static_cast<std::uint64_t> (rows);
+        m_heap.reserve (static_cast<std::size_t> (n));
+      }
+
+      void operator () (double x, double y)
+      {
+        const std::uint64_t seq = m_fed++;
+        if (m_heap.size () < m_k)
+          {
+            m_heap.push_back (entry { x, y, seq });
+            std::push_heap (m_heap.begin (), m_heap.end (), ranks_before);
+          }
+        else if (m_k != 0 && enters (x, m_heap.front ().value))
+          {
+            std::pop_heap (m_heap.begin (), m_heap.end (), ranks_before);
+            m_heap.back () = entry { x, y, seq };
+            std::push_heap (m_heap.begin (), m_heap.end (), ranks_before);
+          }
+      }
+
+      // The rows kept, most extreme first: their values into VALUES and
+      // their covariates into COVARIATES, two 1xn rows.  Empties the store.
+      void take (NDArray& values, NDArray& covariates)
+      {
+        std::sort_heap (m_heap.begin (), m_heap.end (), ranks_before);
+        const octave_idx_type n = m_heap.size ();
+        values = NDArray (dim_vector (1, n));
+        covariates = NDArray (dim_vector (1, n));
+        double *v = values.fortran_vec ();
+        double *c = covariates.fortran_vec ();
+        for (octave_idx_type j = 0; j < n; j++)
+          {
+            v[j] = m_heap[j].value;
+            c[j] = m_heap[j].covariate;
+          }
+        m_heap.clear ();
+      }
+
+      std::size_t capacity () const
+      {
+        return m_heap.capacity ();
+      }
+
+    private:
+      struct entry
+      {
+        double value;
+        double covariate;
+        std::uint64_t seq;
+      };
+
+      // True when A ranks before (is more extreme than) B.
+      static bool ranks_before (const entry& a, const entry& b)
+      {
+        if (is_left)
+          return a.value < b.value || (a.value == b.value && a.seq > b.seq);
+        else
+          return a.value > b.value || (a.value == b.value && a.seq < b.seq);
+      }
+
+      // Whether a new row of value X outranks the least extreme row kept,
+      // of value TOP.
+      static bool enters (double x, double top)
+      {
+        return is_left ? x <= top : x > top;
+      }
+
+      std::uint64_t m_k;
+      std::uint64_t m_fed;
+      std::vector<entry> m_heap;
+    };
+  }
+}
+
+#endif
