@@ -90,7 +90,7 @@ fuzz_one () {
     {
       while kill -0 "$pid" 2>/dev/null; do
         sleep 0.1
-        cur=$(grep -a '^CALL ' "$log" | tail -n 1)
+        cur=$(tail -c 4096 "$log" | grep -a '^CALL ' | tail -n 1)
         if [ "$cur" != "$last" ]; then
           last=$cur since=$SECONDS
         elif [ $((SECONDS - since)) -ge "$timeout" ]; then

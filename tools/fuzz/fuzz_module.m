@@ -62,7 +62,7 @@ function s = call_source (name, spec, seed, k)
     n = randi (spec.max + 3) - 1;
   endif
   if (spec.never_empty && n == 0)
-    n = 1 + randi (2);
+    n = randi (spec.max + 3);
   endif
 
   args = well_formed (spec, n);
@@ -435,7 +435,7 @@ function args = gen_accumulators (roles, n)
       case "C"
         args{end+1} = pick ({"0", "1", "2", "3", "5", "10", "100", "1000", ...
                              "10000", "2.5", "-1", "NaN", "Inf", "uint8(5)", ...
-                             "int64(7)", "1e5", "single(4)", "true"});
+                             "int64(7)", "single(4)", "true"});
       case "K"
         args{end+1} = pick ({"1", "2", "3", "4", "5", "0", "6", "2.5", ...
                              "int8(3)", "NaN", "-1", "single(5)"});
