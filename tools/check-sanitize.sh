@@ -36,7 +36,10 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 if [ -s tools/sanitize/suppressions.txt ]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$PWD/tools/sanitize/suppressions.txt"
 fi
+# Octave runs about four times slower under the sanitizer runtime (every
+# allocation is checked): under a third of the plain smoke's calls.
 export FUZZ_SMOKE_DIR="$B" FUZZ_SMOKE_OPTS="--mem 0 --timeout 60"
+export FUZZ_SMOKE_CALLS="${FUZZ_SMOKE_CALLS:-250}"
 probes=()
 [ -d "$B/probes" ] && probes=("$B/probes")
 exec tools/run-tests.sh --script tests/scripts/fuzz-smoke.sh "$B" "${probes[@]}"

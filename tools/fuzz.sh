@@ -20,12 +20,13 @@
 #                    sanitized modules need, whose runtime reserves terabytes
 #                    of address space for its shadow memory)
 #   --only NAME      fuzz only this module (may be repeated)
+#   --max-faults F   faults after which a module's fuzzing stops (default 3)
 #   --replay NAME:K  run call K of module NAME alone, print its source and
 #                    whether it passes
 # Ends with the line "N passed, N failed", counting modules; exits non-zero
 # when a module failed.
 set -u
-calls=1000 seed=1 jobs=$(nproc) timeout=10 mem=4096
+calls=1000 seed=1 jobs=$(nproc) timeout=10 mem=4096 max_faults=3
 only=() replay=""
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -35,6 +36,7 @@ while [ $# -gt 0 ]; do
     --timeout) timeout=$2; shift 2 ;;
     --mem) mem=$2; shift 2 ;;
     --only) only+=("$2"); shift 2 ;;
+    --max-faults) max_faults=$2; shift 2 ;;
     --replay) replay=$2; shift 2 ;;
     -*) echo "unknown option $1" >&2; exit 2 ;;
     *) break ;;
@@ -65,18 +67,18 @@ fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 dirs="$*"
-export path out seed calls first timeout mem dirs
+export path out seed calls first timeout mem dirs max_faults
 
 # Lines of a log that show the process died of something of its own.
 export fatal_re='==[0-9]+==ERROR|terminate called|^fatal:|panic:|ERROR: AddressSanitizer|ERROR: LeakSanitizer|runtime error:|SUMMARY: (Address|UndefinedBehavior)Sanitizer|Segmentation fault|Aborted|[Ff]loating point exception'
 
 # Fuzzes module $1 from call $first to $calls, restarting after each fault
-# with the call after it (at most 3 faults per module).
+# with the call after it (at most $max_faults faults per module).
 fuzz_one () {
   local m=$1 from=$first faults=0 log pid cur last since code kind k line
   local stats="$out/$m.stats" report="$out/$m.faults"
   : > "$stats"; : > "$report"
-  while [ "$from" -le "$calls" ] && [ "$faults" -lt 3 ]; do
+  while [ "$from" -le "$calls" ] && [ "$faults" -lt "$max_faults" ]; do
     log="$out/$m.$from.log"
     (
       [ "$mem" -gt 0 ] && ulimit -v $((mem * 1024))
