@@ -40,6 +40,23 @@ fi
 # allocation is checked): under a third of the plain smoke's calls.
 export FUZZ_SMOKE_DIR="$B" FUZZ_SMOKE_OPTS="--mem 0 --timeout 60"
 export FUZZ_SMOKE_CALLS="${FUZZ_SMOKE_CALLS:-250}"
-probes=()
-[ -d "$B/probes" ] && probes=("$B/probes")
-exec tools/run-tests.sh --script tests/scripts/fuzz-smoke.sh "$B" "${probes[@]}"
+
+# The sanitizers must be live: the probe's planted out-of-bounds read and
+# its division overflow must each end Octave with a report.
+live () {
+  local out
+  out=$(octave-cli --no-history --no-init-file --path "$B/probes" \
+          --eval "fuzz_fault_probe ($1)" 2>&1)
+  if [ $? -ne 0 ] && grep -q "$2" <<< "$out"; then
+    echo "sanitizer live: fuzz_fault_probe ($1) reports $2"
+  else
+    echo "sanitizer NOT live: fuzz_fault_probe ($1) did not report $2:"
+    sed 's/^/  | /' <<< "$out" | head -n 20
+    echo "0 passed, 1 failed"
+    exit 1
+  fi
+}
+live "1, 2, 3, 4" "ERROR: AddressSanitizer: heap-buffer-overflow"
+live "1, 2, 3" "runtime error: division of"
+
+exec tools/run-tests.sh --script tests/scripts/fuzz-smoke.sh "$B" "$B/probes"
