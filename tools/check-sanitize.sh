@@ -11,6 +11,10 @@
 #                              for C++'s new), and none swamps the machine
 #   verify_asan_link_order=0   that file's library comes first on purpose
 # Ends with the line "N passed, N failed" of tools/run-tests.sh.
+#
+# With arguments, runs them as a command in the same environment instead,
+# for instance to replay a fault of the fuzz smoke:
+#   tools/check-sanitize.sh tools/fuzz.sh --mem 0 --replay NAME:K src/build-sanitize
 set -u
 cd "$(dirname "$0")/.." || exit 2
 B=$PWD/src/build-sanitize
@@ -40,6 +44,7 @@ fi
 # allocation is checked): under a third of the plain smoke's calls.
 export FUZZ_SMOKE_DIR="$B" FUZZ_SMOKE_OPTS="--mem 0 --timeout 60"
 export FUZZ_SMOKE_CALLS="${FUZZ_SMOKE_CALLS:-250}"
+[ $# -gt 0 ] && exec "$@"
 
 # The sanitizers must be live: the probe's planted out-of-bounds read and
 # its division overflow must each end Octave with a report.

@@ -126,7 +126,10 @@ fuzz_one () {
       else
         echo "FAULT $kind $m seed $seed call $k (exit $code)"
         echo "  call:   ${line#CALL $k }"
-        echo "  replay: tools/fuzz.sh --seed $seed --replay $m:$k $dirs"
+        case "$dirs" in
+          *build-sanitize*) echo "  replay: tools/check-sanitize.sh tools/fuzz.sh --mem 0 --seed $seed --replay $m:$k $dirs" ;;
+          *) echo "  replay: tools/fuzz.sh --seed $seed --replay $m:$k $dirs" ;;
+        esac
       fi
       # What the process said from the first sign of trouble on (else its
       # last lines).
