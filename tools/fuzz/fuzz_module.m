@@ -460,7 +460,9 @@ function args = gen_accumulators (roles, n)
 endfunction
 
 ## A DATA argument: its source, its element count and its row count.  With
-## COLS 2, mostly a two-column matrix.
+## COLS 2, mostly a two-column matrix.  At most 50000 elements, so that no
+## well-formed call takes seconds (a P^2 estimator with 10000 cells spends
+## 10000 steps on every sample) and passes for a hang.
 function [s, n, r] = acc_data (cols)
   x = rand ();
   if (cols == 2 && x < 0.7)
@@ -522,7 +524,7 @@ function [s, n, r] = acc_data (cols)
          "NaN", 1, 1; "Inf", 1, 1; "[1, NaN; 3, 4]", 4, 2; "[Inf, -Inf]", 2, 1; ...
          "ones (2, 3, 2)", 12, 2; "[realmax, realmax]", 2, 1; "[-realmax, realmax]", 2, 1; ...
          "logical ([1 0 1])", 3, 1; "uint8 ([1 2 3])", 3, 1; "sparse ([1 0 2])", 3, 1; ...
-         "sin (1:200000)", 200000, 1; "mod ((1:100000)', 3)", 100000, 100000};
+         "sin (1:50000)", 50000, 1; "mod ((1:50000)', 3)", 50000, 50000};
     i = randi (rows (c));
     [s, n, r] = c{i, :};
   endif
