@@ -139,7 +139,7 @@ fuzz_one () {
     } >> "$report"
     [ -n "$k" ] || break
     # Calls completed before the fault count as done.
-    echo "DONE $((k - from)) 0 0" >> "$stats"
+    echo "DONE $((k - from)) 0 0 0 0" >> "$stats"
     from=$((k + 1))
   done
 }
@@ -148,15 +148,18 @@ export -f fuzz_one
 start=$SECONDS
 printf '%s\n' "${modules[@]}" | xargs -P "$jobs" -I{} bash -c 'fuzz_one {}'
 
-passed=0 failed=0 total_calls=0 returned=0 errors=0
+passed=0 failed=0 total_calls=0 returned=0 errors=0 slowest="0 -"
 for m in "${modules[@]}"; do
   if [ -n "$replay" ]; then
     echo "call $first of $m, seed $seed:"
     octave-cli --no-history --no-init-file --path "$path" \
       --eval "disp (fuzz_module ('$m', $seed, $first))"
   fi
-  while read -r _ c r e; do
+  while read -r _ c r e t k; do
     total_calls=$((total_calls + c)); returned=$((returned + r)); errors=$((errors + e))
+    if awk -v a="$t" -v b="${slowest%% *}" 'BEGIN {exit !(a > b)}'; then
+      slowest="$t $m call $k"
+    fi
   done < "$out/$m.stats"
   if [ -s "$out/$m.faults" ]; then
     cat "$out/$m.faults"
@@ -165,6 +168,6 @@ for m in "${modules[@]}"; do
     passed=$((passed + 1))
   fi
 done
-echo "fuzz: ${#modules[@]} modules, seed $seed, $total_calls calls ($returned returned, $errors raised an error) in $((SECONDS - start)) s"
+echo "fuzz: ${#modules[@]} modules, seed $seed, $total_calls calls ($returned returned, $errors raised an error) in $((SECONDS - start)) s; slowest call ${slowest#* } took ${slowest%% *} s"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

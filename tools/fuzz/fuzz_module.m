@@ -7,7 +7,8 @@
 ## @samp{CALL @var{k} @var{src}}, @var{src} being the call as Octave
 ## source, and flushes stdout, so that whoever watches the output knows
 ## which call was running when the process died or hung.  At the end it
-## prints @samp{DONE @var{calls} @var{returned} @var{errors}}.
+## prints @samp{DONE @var{calls} @var{returned} @var{errors} @var{seconds}
+## @var{k}}: the counts, then the time of the slowest call and its number.
 ##
 ## Call @var{k} depends only on @var{name}, @var{seed} and @var{k}: with
 ## three arguments the function returns its source without calling it.
@@ -34,18 +35,27 @@ function src = fuzz_module (name, seed, first, last)
   endif
   returned = 0;
   errors = 0;
+  slowest = 0;
+  slowest_k = first;
   for k = first:last
     s = call_source (name, spec, seed, k);
     printf ("CALL %d %s\n", k, s);
     fflush (stdout);
+    t = tic ();
     try
       eval ([s ";"]);
       returned++;
     catch
       errors++;
     end_try_catch
+    t = toc (t);
+    if (t > slowest)
+      slowest = t;
+      slowest_k = k;
+    endif
   endfor
-  printf ("DONE %d %d %d\n", last - first + 1, returned, errors);
+  printf ("DONE %d %d %d %.3f %d\n", last - first + 1, returned, errors,
+          slowest, slowest_k);
 
 endfunction
 
