@@ -24,9 +24,9 @@
 
 function src = fuzz_module (name, seed, first, last)
 
-  spec = fuzz_table (name);
+  info = fuzz_table (name);
   if (nargin == 3)
-    src = call_source (name, spec, seed, first);
+    src = call_source (name, info, seed, first);
     return;
   endif
 
@@ -38,7 +38,7 @@ function src = fuzz_module (name, seed, first, last)
   slowest = 0;
   slowest_k = first;
   for k = first:last
-    s = call_source (name, spec, seed, k);
+    s = call_source (name, info, seed, k);
     printf ("CALL %d %s\n", k, s);
     fflush (stdout);
     t = tic ();
@@ -61,21 +61,21 @@ endfunction
 
 ## ---- One call -------------------------------------------------------------
 
-function s = call_source (name, spec, seed, k)
+function s = call_source (name, info, seed, k)
   h = mod (sum (double (name) .* (1:numel (name))), 1e6);
   rand ("twister", mod (seed * 1000003 + k * 7919 + h * 104729, 2^32));
 
   ## Count: half the time one the function accepts, else any of 0..max+2.
   if (rand () < 0.5)
-    n = spec.min + randi (spec.max - spec.min + 1) - 1;
+    n = info.min + randi (info.max - info.min + 1) - 1;
   else
-    n = randi (spec.max + 3) - 1;
+    n = randi (info.max + 3) - 1;
   endif
-  if (spec.never_empty && n == 0)
-    n = randi (spec.max + 3);
+  if (info.never_empty && n == 0)
+    n = randi (info.max + 3);
   endif
 
-  args = well_formed (spec, n);
+  args = well_formed (info, n);
 
   ## A third of the lists stay well-formed, the others get hostile values
   ## at some or all positions.
@@ -89,7 +89,7 @@ function s = call_source (name, spec, seed, k)
   endif
   for i = 1:n
     if (rand () < p)
-      args{i} = hostile (spec.family);
+      args{i} = hostile (info.family);
     endif
   endfor
   s = sprintf ("%s (%s)", name, strjoin (args, ", "));
@@ -97,16 +97,16 @@ endfunction
 
 ## N well-formed arguments for the family: the roles of the table first,
 ## then whatever the family pads with.
-function args = well_formed (spec, n)
-  switch (spec.family)
+function args = well_formed (info, n)
+  switch (info.family)
     case "time_duration"
-      args = gen_time_duration (spec.roles, n);
+      args = gen_time_duration (info.roles, n);
     case "date_time"
-      args = gen_date_time (spec.roles, n);
+      args = gen_date_time (info.roles, n);
     case "chrono_duration"
-      args = gen_chrono_duration (spec.roles, n);
+      args = gen_chrono_duration (info.roles, n);
     case "accumulators"
-      args = gen_accumulators (spec.roles, n);
+      args = gen_accumulators (info.roles, n);
     otherwise
       args = {};
   endswitch

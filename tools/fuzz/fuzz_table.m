@@ -1,5 +1,5 @@
 ## -*- texinfo -*-
-## @deftypefn {} {@var{spec} =} fuzz_table (@var{name})
+## @deftypefn {} {@var{info} =} fuzz_table (@var{name})
 ## What the fuzzer knows about function @var{name}, from two tables:
 ##
 ## @itemize
@@ -11,7 +11,7 @@
 ## alone; a line of its own only sharpens the counts and the roles.
 ## @end itemize
 ##
-## @var{spec} has the fields @qcode{"family"}, @qcode{"min"} and
+## @var{info} has the fields @qcode{"family"}, @qcode{"min"} and
 ## @qcode{"max"} (the accepted argument counts: the fuzzer tries 0 to
 ## @var{max} + 2), @qcode{"roles"} (one letter per argument, read by the
 ## family's generator; empty lets the generator choose) and
@@ -19,7 +19,7 @@
 ## when called without an argument: they are never called so).
 ## @end deftypefn
 
-function spec = fuzz_table (name)
+function info = fuzz_table (name)
 
   ## Family by name prefix, tried in order.
   families = {
@@ -94,24 +94,24 @@ function spec = fuzz_table (name)
     '',                                                        0, 4, ''
   };
 
-  spec.family = "other";
+  info.family = "other";
   for i = 1:rows (families)
     if (! isempty (regexp (name, families{i, 1}, "once")))
-      spec.family = families{i, 2};
+      info.family = families{i, 2};
       break;
     endif
   endfor
 
   for i = 1:rows (counts)
     if (isempty (counts{i, 1}) || ! isempty (regexp (name, counts{i, 1}, "once")))
-      [spec.min, spec.max, spec.roles] = counts{i, 2:4};
+      [info.min, info.max, info.roles] = counts{i, 2:4};
       break;
     endif
   endfor
 
   ## The clocks' interval measurements wait for Ctrl+C when they get no
   ## argument: with one or more they must raise the usage error at once.
-  spec.never_empty = strcmp (spec.family, "clock") ...
+  info.never_empty = strcmp (info.family, "clock") ...
                      && ! isempty (regexp (name, '_duration$', "once"));
 
 endfunction
