@@ -5,6 +5,11 @@
 #                   every module's tests and help check
 #   make demo       build, then run demo/demo.m
 #   make bench      build, then run the benchmarks of bench/
+#   make fuzz       build, then call every module many times with generated
+#                   arguments (CALLS per module, default 1000; SEED, default 1)
+#   make check-sanitize  build every module again with AddressSanitizer and
+#                   UndefinedBehaviorSanitizer into src/build-sanitize, then
+#                   run the tests and the fuzz smoke against those modules
 #   make dist       the package tarball, dist/boost-VERSION.tar.gz
 #   make install    pkg install the tarball for the current user
 #   make installcheck  install the tarball into a temporary prefix, load it
@@ -18,7 +23,10 @@ OCTAVE := octave-cli --no-history --no-init-file
 JOBS ?= $(shell nproc)
 ICDIR := $(CURDIR)/build-installcheck
 
-.PHONY: all build probes check demo bench dist install installcheck clean
+CALLS ?= 1000
+SEED ?= 1
+
+.PHONY: all build probes check check-sanitize fuzz demo bench dist install installcheck clean
 
 all build:
 	$(MAKE) -C src -j$(JOBS)
@@ -30,6 +38,13 @@ check: build probes
 	tools/check-index.sh
 	tools/run-tests.sh $(addprefix --script ,$(wildcard tests/scripts/*.sh)) src src/build/probes
 
+fuzz: build
+	tools/fuzz.sh --calls $(CALLS) --seed $(SEED) --jobs $(JOBS) src
+
+check-sanitize:
+	$(MAKE) -C src -j$(JOBS) SANITIZE=1 all probes
+	tools/check-sanitize.sh
+
 demo: build
 	$(OCTAVE) --path src demo/demo.m
 
@@ -40,7 +55,7 @@ bench: build
 	done
 
 DIST_FILES := DESCRIPTION INDEX COPYING NEWS README.md src/Makefile \
-  $(shell find src -mindepth 2 \( -name '*.cc' -o -name '*.h' \) -not -path 'src/build/*' | sort)
+  $(shell find src -mindepth 2 \( -name '*.cc' -o -name '*.h' \) -not -path 'src/build/*' -not -path 'src/build-sanitize/*' | sort)
 
 dist: $(TARBALL)
 $(TARBALL): $(DIST_FILES)

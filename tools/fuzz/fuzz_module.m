@@ -1,0 +1,562 @@
+## -*- texinfo -*-
+## @deftypefn  {} {} fuzz_module (@var{name}, @var{seed}, @var{first}, @var{last})
+## @deftypefnx {} {@var{src} =} fuzz_module (@var{name}, @var{seed}, @var{k})
+## Call function @var{name} with the generated argument lists number
+## @var{first} to @var{last} of seed @var{seed}, each inside try/catch: an
+## Octave error is a pass.  Before each call it prints the line
+## @samp{CALL @var{k} @var{src}}, @var{src} being the call as Octave
+## source, and flushes stdout, so that whoever watches the output knows
+## which call was running when the process died or hung.  At the end it
+## prints @samp{DONE @var{calls} @var{returned} @var{errors} @var{seconds}
+## @var{k}}: the counts, then the time of the slowest call and its number.
+##
+## Call @var{k} depends only on @var{name}, @var{seed} and @var{k}: with
+## three arguments the function returns its source without calling it.
+##
+## The arguments are Octave expressions (evaluated when the call runs), so
+## the source reproduces the call on its own.  Each list has 0 to
+## @var{max} + 2 arguments (@pxref{fuzz_table}) and is a mix of values that
+## the function's family accepts and hostile ones: NaN, infinities, signed
+## zeros, huge and tiny magnitudes, integer types, single, logical, texts,
+## double-quoted strings, structs and struct arrays, cells, empty arrays of
+## odd shapes, complex, sparse, ranges, function handles.
+## @end deftypefn
+
+function src = fuzz_module (name, seed, first, last)
+
+  info = fuzz_table (name);
+  if (nargin == 3)
+    src = call_source (name, info, seed, first);
+    return;
+  endif
+
+  if (! any (exist (name) == [2, 3, 5]))
+    error ("fuzz_module: no function %s on the path", name);
+  endif
+  returned = 0;
+  errors = 0;
+  slowest = 0;
+  slowest_k = first;
+  for k = first:last
+    s = call_source (name, info, seed, k);
+    printf ("CALL %d %s\n", k, s);
+    fflush (stdout);
+    t = tic ();
+    try
+      eval ([s ";"]);
+      returned++;
+    catch
+      errors++;
+    end_try_catch
+    t = toc (t);
+    if (t > slowest)
+      slowest = t;
+      slowest_k = k;
+    endif
+  endfor
+  printf ("DONE %d %d %d %.3f %d\n", last - first + 1, returned, errors,
+          slowest, slowest_k);
+
+endfunction
+
+## ---- One call -------------------------------------------------------------
+
+function s = call_source (name, info, seed, k)
+  h = mod (sum (double (name) .* (1:numel (name))), 1e6);
+  rand ("twister", mod (seed * 1000003 + k * 7919 + h * 104729, 2^32));
+
+  ## Count: half the time one the function accepts, else any of 0..max+2.
+  if (rand () < 0.5)
+    n = info.min + randi (info.max - info.min + 1) - 1;
+  else
+    n = randi (info.max + 3) - 1;
+  endif
+  if (info.never_empty && n == 0)
+    n = randi (info.max + 3);
+  endif
+
+  args = well_formed (info, n);
+
+  ## A third of the lists stay well-formed, the others get hostile values
+  ## at some or all positions.
+  r = rand ();
+  if (r < 0.35)
+    p = 0;
+  elseif (r < 0.8)
+    p = 0.3;
+  else
+    p = 1;
+  endif
+  for i = 1:n
+    if (rand () < p)
+      args{i} = hostile (info.family);
+    endif
+  endfor
+  s = sprintf ("%s (%s)", name, strjoin (args, ", "));
+endfunction
+
+## N well-formed arguments for the family: the roles of the table first,
+## then whatever the family pads with.
+function args = well_formed (info, n)
+  switch (info.family)
+    case "time_duration"
+      args = gen_time_duration (info.roles, n);
+    case "date_time"
+      args = gen_date_time (info.roles, n);
+    case "chrono_duration"
+      args = gen_chrono_duration (info.roles, n);
+    case "accumulators"
+      args = gen_accumulators (info.roles, n);
+    otherwise
+      args = {};
+  endswitch
+  while (numel (args) < n)
+    args{end+1} = any_plain ();
+  endwhile
+  args = args(1:n);
+endfunction
+
+## ---- Helpers --------------------------------------------------------------
+
+function v = pick (c)
+  v = c{randi (numel (c))};
+endfunction
+
+function s = num (x)
+  s = sprintf ("%.17g", x);
+endfunction
+
+function s = quoted (t)
+  s = ["'" strrep(t, "'", "''") "'"];
+endfunction
+
+## A literal row of N numbers drawn from POOL (a numeric vector).
+function s = row_literal (pool, n)
+  x = pool(randi (numel (pool), 1, n));
+  s = ["[" strjoin(arrayfun (@num, x, "uniformoutput", false), " ") "]"];
+endfunction
+
+function s = any_plain ()
+  s = pick ({"0", "1", "-1", "[]", "'x'", "2.5", "NaN", "10"});
+endfunction
+
+## ---- Hostile values ---------------------------------------------------------
+
+function s = hostile (family)
+  persistent pool
+  if (isempty (pool))
+    pool = {
+      ## numbers
+      "NaN", "-NaN", "Inf", "-Inf", "0", "-0", "0.5", "-0.5", "2.5", "-1", "-7", ...
+      "realmax", "-realmax", "realmin", "-realmin", "5e-324", "1e308", "1e-308", ...
+      "2^31", "-2^31", "2^31-1", "2^32", "-2^32", "2^32+1", "2^53", "-2^53", ...
+      "2^53+2", "2^63", "-2^63", "2^64", "-2^64", "1e19", "-1e19", "1e15", ...
+      "pi", "-pi*1e10", ...
+      ## integer types, single, logical
+      "int8(-128)", "int8(127)", "uint8(255)", "int16(-32768)", "uint16(65535)", ...
+      "int32(-2147483648)", "int32(2147483647)", "uint32(4294967295)", ...
+      "intmin('int64')", "intmax('int64')", "intmax('uint64')", "uint64(0)", ...
+      "int64(-1)", "int8([1 2 3])", "uint8([])", "int32(zeros(0,3))", ...
+      "single(NaN)", "single(Inf)", "-single(Inf)", "single(3.5)", "realmax('single')", ...
+      "single([1 NaN 3])", "single([])", ...
+      "true", "false", "[true false true]", "logical([])", "true(2,2)", ...
+      ## texts
+      "''", '""', "' '", "'x'", "'garbage'", "'pos_infin'", "'neg_infin'", ...
+      "'not_a_date_time'", "'max_date_time'", "'min_date_time'", "'+infinity'", ...
+      "'-infinity'", "'Pos_infin'", "'nan'", "'Inf'", "'1:2:3'", "'-'", "'.'", ...
+      "':::'", "'::'", "'1,2,3'", "'--1'", "'1:2:3.'", "'.5'", "'-1:-2:-3'", ...
+      "'99999999999999999999:00:00'", "'00:00:99999999999999999999'", ...
+      "'2562047788:00:54.775808'", "'-2562047789:00:00'", ...
+      "'1:2:3.12345678901234567890'", "'1:2:3:4:5:6'", ...
+      "repmat('9', 1, 5000)", "repmat('x', 1, 100000)", "repmat(':', 1, 1000)", ...
+      "char(zeros(1, 3))", "char([255 254 0 1])", "['ab'; 'cd']", "char(zeros(0, 5))", ...
+      '"double\tquoted\n"', '"01:00:00"', '"seconds"', '"right"', ...
+      "'seconds'", "'SECONDS'", "'right'", "'left'", "'lazy'", "'immediate'", ...
+      "'hours'", "'nanoseconds'", "'ns'", ...
+      ## structs
+      "struct ()", "struct ('hours', {})", "struct ('hours', {1, 2})", ...
+      "struct ('a', 1)", "struct ('hours', 'x')", "struct ('hours', {{1}})", ...
+      "struct ('hours', [1 2 3])", "struct ('hours', 1+2i)", ...
+      "struct ('hours', struct ())", "struct ('hours', NaN, 'minutes', Inf, 'seconds', -Inf, 'fractional_seconds', 2^63)", ...
+      "struct ('hours', 2^63, 'minutes', -2^63)", "struct ('fractional_seconds', -2^64)", ...
+      "struct ('hours', 1, 'minutes', 2, 'seconds', 3, 'extra', {{}})", ...
+      "struct ('tm_year', 105, 'tm_mon', 0)", ...
+      "struct ('tm_year', NaN, 'tm_mon', Inf, 'tm_mday', -Inf)", ...
+      "struct ('tm_year', 2^40, 'tm_mon', -2^31, 'tm_mday', 2^31, 'tm_hour', 2^63)", ...
+      "struct ('tm_year', {105, 106}, 'tm_mon', 0, 'tm_mday', 1)", ...
+      "struct ('tm_year', 'x', 'tm_mon', {{}}, 'tm_mday', [])", ...
+      "struct ('count', 1, 'unit', 'seconds')", ...
+      ## cells
+      "{}", "{1}", "{1, 'a'}", "cell (2, 3)", "{[]}", "{'seconds'}", "{1; 2}", ...
+      ## empty and odd shapes
+      "[]", "zeros (0, 3)", "zeros (3, 0)", "zeros (0, 0, 5)", "zeros (1, 0)", ...
+      "ones (2, 2, 2)", "NaN (2, 2)", "Inf (1, 3)", "zeros (1, 1, 0)", ...
+      ## complex
+      "1+2i", "complex (1, 0)", "[1+1i, 2]", "complex (NaN, NaN)", "single (1i)", ...
+      "complex (zeros (0, 1))", ...
+      ## sparse
+      "sparse (3, 3)", "sparse ([1 0 NaN])", "speye (4)", "sparse (1e6, 1e6)", ...
+      "sparse (2^31, 1)", "sparse ([true false])", "sparse (1i)", "sparse (zeros (0, 2))", ...
+      ## ranges
+      "1:5", "0:-1", "1:0.5:3", "-(1:4)", "-1e308:1e307:1e308", "1:2^40", ...
+      "(1:3)'", "int8(1):int8(3)", ...
+      ## other kinds
+      "@sin", "@() 1", ...
+    };
+  endif
+  extras = {};
+  switch (family)
+    case "time_duration"
+      extras = {"'01:30:00.25'", "'-01:30:00'", "'23:59:59.999999'", "'1'", ...
+                "'1:2'", "'0:0:0.0000001'", "struct ('minutes', 5)", ...
+                "2562047788", "-2562047788", "9223372036854"};
+    case "chrono_duration"
+      extras = {"'sec'", "'hr'", "'mins'", "' seconds'", "'parsecs'", ...
+                "'Min'", "'MS'", "'us'", "'h'", "-2^63", "9223372036854775807"};
+    case "date_time"
+      extras = {"4294967294", "2232399", "5373485", "1399", "10000", "67536", ...
+                "13", "1e12", "-1e12", "9223372036855"};
+    case "accumulators"
+      extras = {"'Lazy'", "'lazy '", "'Right'", "'right '", "sin (1:1000)", ...
+                "repmat (NaN, 1, 100)", "[1 NaN 3]", "[-Inf Inf]", "ones (5, 2)", ...
+                "2", "6", "1e-9", "0.999"};
+  endswitch
+  if (! isempty (extras) && rand () < 0.25)
+    s = pick (extras);
+  else
+    s = pick (pool);
+  endif
+endfunction
+
+## ---- Time durations ---------------------------------------------------------
+
+function args = gen_time_duration (roles, n)
+  if (isempty (roles))
+    roles = pick ({"d", "dd", "di"});
+  endif
+  args = {};
+  for r = roles
+    switch (r)
+      case "d"
+        args = [args, td_group()];
+      case "i"
+        args{end+1} = pick ({"2", "3", "-2", "1", "0", "-1", "0.5", "2.9", ...
+                             "-2.9", "7", "1000", "2^31-1", "-2^31", "2^31", ...
+                             "2^32+2", "1e10", "-0"});
+      otherwise
+        args{end+1} = td_number ();
+    endswitch
+  endfor
+  while (numel (args) < n)
+    args{end+1} = td_number ();
+  endwhile
+endfunction
+
+function c = td_group ()
+  r = rand ();
+  if (r < 0.3)
+    c = {td_number(), td_number(), td_number()};
+  elseif (r < 0.5)
+    c = {td_number(), td_number(), td_number(), td_number()};
+  elseif (r < 0.75)
+    c = {pick({"'01:30:00.25'", "'-01:30:00'", "'10:00:01'", "'0:0:0.1234567'", ...
+               "'25:61:61'", "'pos_infin'", "'neg_infin'", "'not_a_date_time'", ...
+               "'max_date_time'", "'min_date_time'", "'1'", "'1:2'", "'1-2-3'", ...
+               "'2562047788:00:54.775807'", "'-2562047788:00:54.775808'", ...
+               "'1:2:3.000000001'", '"01:00:00"', "'00:00:00'", "'-0:0:1'"})};
+  else
+    fields = {"hours", "minutes", "seconds", "fractional_seconds"};
+    parts = {};
+    for f = fields
+      if (rand () < 0.6)
+        parts{end+1} = sprintf ("'%s', %s", f{1}, td_number ());
+      endif
+    endfor
+    if (rand () < 0.2)
+      parts{end+1} = "'extra', 5";
+    endif
+    c = {sprintf("struct (%s)", strjoin (parts, ", "))};
+  endif
+endfunction
+
+function s = td_number ()
+  if (rand () < 0.7)
+    s = num (randi ([-100, 100]));
+  else
+    s = pick ({"0", "-0", "59", "60", "3600", "1.5", "-2.9", "123456789", ...
+               "999999", "1000000", "2562047788", "-2562047788", "9223372036", ...
+               "9223372036854", "1e15", "2^62", "-2^62", "2^63", "-2^63"});
+  endif
+endfunction
+
+## ---- Dates and points in time -------------------------------------------------
+
+function args = gen_date_time (roles, n)
+  if (isempty (roles))
+    roles = pick ({"s", "t", "j", "y", "ym", "nn"});
+  endif
+  args = {};
+  for r = roles
+    switch (r)
+      case "s"
+        args{end+1} = tm_struct ();
+      case "t"
+        args{end+1} = pick ({"0", "-1", "1.9", "1118158776", "1e12", "-1e12", ...
+                             "2^31", "253402300799", "253402300800", ...
+                             "-1.5e10", "-17987443200", "9223372036854", ...
+                             "9223372036855", num(randi (2e9))});
+      case "j"
+        args{end+1} = pick ({"2451545", "2232400", "2232399", "5373484", "5373485", ...
+                             "4294967294", "-2", "2451545.7", "0", "2^32+2451545", ...
+                             num(2232400 + randi (3141084))});
+      case "y"
+        args{end+1} = date_year ();
+      case "m"
+        args{end+1} = date_month ();
+      otherwise
+        args{end+1} = pick ({date_year(), date_month(), "1", "0"});
+    endswitch
+  endfor
+endfunction
+
+function s = date_year ()
+  s = pick ({"1400", "1399", "2000", "1900", "2024", "9999", "10000", "67536", ...
+             "0", "-1", "2^31", num(1400 + randi (8599))});
+endfunction
+
+function s = date_month ()
+  s = pick ({num(randi (12)), num(randi (12)), "0", "13", "-1", "65537", "2.5"});
+endfunction
+
+function s = tm_struct ()
+  parts = {};
+  vals = {"tm_year", {"105", "100", "70", "-500", "-501", "8099", "0", "105.9", "2^31", num(randi (8000) - 400)}
+          "tm_mon", {num(randi (12) - 1), num(randi (12) - 1), "12", "-1"}
+          "tm_mday", {num(randi (31)), num(randi (28)), "0", "32", "29", "30"}
+          "tm_hour", {"0", "1", "23", "24", "25", "-1", "2^40"}
+          "tm_min", {"0", "59", "60", "-1"}
+          "tm_sec", {"0", "59", "61", "-1", "1e18"}};
+  for i = 1:rows (vals)
+    required = i <= 3;
+    if ((required && rand () < 0.93) || (! required && rand () < 0.5))
+      parts{end+1} = sprintf ("'%s', %s", vals{i, 1}, pick (vals{i, 2}));
+    endif
+  endfor
+  if (rand () < 0.15)
+    parts{end+1} = "'tm_isdst', 1";
+  endif
+  s = sprintf ("struct (%s)", strjoin (parts, ", "));
+endfunction
+
+## ---- Chrono durations ---------------------------------------------------------
+
+function args = gen_chrono_duration (roles, n)
+  if (isempty (roles))
+    roles = pick ({"nunu", "nuf", "nuu", "nu"});
+  endif
+  ## A quarter of the lists stay at the edges of the 64-bit counts, where
+  ## the arithmetic can overflow or trap.
+  edge = rand () < 0.25;
+  args = {};
+  for r = roles
+    switch (r)
+      case "n"
+        if (edge)
+          args{end+1} = pick ({"-2^63", "-9223372036854775807", "2^63", ...
+                               "9223372036854775807", "2^62", "-2^62", "-1", "1", "0"});
+        else
+          args{end+1} = chrono_number ();
+        endif
+      case "u"
+        if (edge)
+          args{end+1} = pick ({"'ns'", "'nanoseconds'", "'NS'", "'us'", "'h'"});
+        else
+          args{end+1} = chrono_unit ();
+        endif
+      case "f"
+        if (edge)
+          args{end+1} = pick ({"-1", "-1", "0", "1", "2", "-2^63", "2^63"});
+        else
+          args{end+1} = pick ({"2", "3", "-1", "0", "0.5", "-0.9", "1.9", "7", ...
+                               "2.5", "-0", "1e10", "2^31", "2^62", "-2^63", "2^63", "1e19"});
+        endif
+    endswitch
+  endfor
+  while (numel (args) < n)
+    args{end+1} = pick ({chrono_number(), chrono_unit()});
+  endwhile
+endfunction
+
+function s = chrono_number ()
+  if (rand () < 0.6)
+    s = num (randi ([-1000, 1000]));
+  else
+    s = pick ({"0", "-0", "1.9", "-1.9", "0.5", "0.9", "60", "3600", "2562047", ...
+               "2562048", "-2562048", "153722867", "153722868", "9223372036", ...
+               "9223372037", "9223372036854", "9223372036855", ...
+               "9223372036854775", "9223372036854776", "2^31", "-2^31", ...
+               "2^32", "1e18", "1e19", "-1e19"});
+  endif
+endfunction
+
+function s = chrono_unit ()
+  names = {"hours", "hour", "h", "minutes", "minute", "min", "seconds", ...
+           "second", "s", "milliseconds", "millisecond", "ms", ...
+           "microseconds", "microsecond", "us", "nanoseconds", "nanosecond", "ns"};
+  r = rand ();
+  if (r < 0.7)
+    s = quoted (pick (names));
+  elseif (r < 0.85)
+    t = pick (names);
+    up = rand (size (t)) < 0.5;
+    t(up) = toupper (t(up));
+    s = quoted (t);
+  else
+    s = pick ({"'sec'", "'hr'", "'mins'", "'msec'", "'usec'", "' seconds'", ...
+               "''", "'parsecs'", '"seconds"', "'seconds '", "'S'"});
+  endif
+endfunction
+
+## ---- Statistics ---------------------------------------------------------------
+
+function args = gen_accumulators (roles, n)
+  if (isempty (roles))
+    roles = ["D", "WCKMTPVH"(randi (8, 1, max (n - 1, 0)))];
+    if (rand () < 0.3)
+      roles(1) = "2";
+    endif
+  endif
+  while (numel (roles) < n)
+    roles(end+1) = "WCKMTPVH"(randi (8));
+  endwhile
+  args = {};
+  numel_data = 0;
+  rows_data = 0;
+  for r = roles
+    switch (r)
+      case "D"
+        [args{end+1}, numel_data, rows_data] = acc_data (1);
+      case "2"
+        [args{end+1}, numel_data, rows_data] = acc_data (2);
+      case "W"
+        args{end+1} = acc_weights (numel_data);
+      case "w"
+        args{end+1} = acc_weights (rows_data);
+      case "C"
+        args{end+1} = pick ({"0", "1", "2", "3", "5", "10", "100", "1000", ...
+                             "10000", "2.5", "-1", "NaN", "Inf", "uint8(5)", ...
+                             "int64(7)", "single(4)", "true"});
+      case "K"
+        args{end+1} = pick ({"1", "2", "3", "4", "5", "0", "6", "2.5", ...
+                             "int8(3)", "NaN", "-1", "single(5)"});
+      case "M"
+        args{end+1} = pick ({"'lazy'", "'immediate'", '"immediate"', "'Lazy'", ...
+                             "'lazy '", "''"});
+      case "T"
+        args{end+1} = pick ({"'right'", "'left'", '"left"', "'Right'", "''", "'up'"});
+      case "P"
+        args{end+1} = pick ({"0.5", "0.01", "0.99", "1e-9", "0.999", "0.25", ...
+                             "0", "1", "NaN", "-0.5", "2", "single(0.5)"});
+      case "V"
+        args{end+1} = pick ({"[0.25 0.5 0.75]", "0.5", "[]", "linspace (0.01, 0.99, 20)", ...
+                             "linspace (0.01, 0.99, 21)", "[0.75 0.25]", ...
+                             "[0.1 0.2; 0.3 0.4]", "[NaN 0.5]", "[0 1]", "[-1 2]", ...
+                             "0.5 * ones (1, 20)", "[0.5; 0.9]"});
+      case "H"
+        args{end+1} = pick ({"0", "1", "2", "3", "-1", "0.5", "1e308", "NaN", ...
+                             "Inf", "-Inf", "-2", "single(1)"});
+    endswitch
+  endfor
+endfunction
+
+## A DATA argument: its source, its element count and its row count.  With
+## COLS 2, mostly a two-column matrix.  At most 50000 elements, so that no
+## well-formed call takes seconds (a P^2 estimator with 10000 cells spends
+## 10000 steps on every sample) and passes for a hang.
+function [s, n, r] = acc_data (cols)
+  x = rand ();
+  if (cols == 2 && x < 0.7)
+    m = pick ({0, 1, 2, 3, 5, 10, 100, 1000, 10000});
+    switch (randi (5))
+      case 1
+        s = sprintf ("reshape (sin (1:%d), %d, 2)", 2*m, m);
+      case 2
+        s = sprintf ("[mod((1:%d)' * 7, 11), cos((1:%d)')]", m, m);
+      case 3
+        s = sprintf ("[NaN(%d, 1), ones(%d, 1)]", m, m);
+      case 4
+        s = sprintf ("reshape (mod (1:%d, 5), %d, 3)", 3*m, m);
+      otherwise
+        s = sprintf ("[(1:%d)', NaN(%d, 1)]", m, m);
+    endswitch
+    n = m * 2 + m * (! isempty (strfind (s, ", 3)")));
+    r = m;
+    return;
+  endif
+  if (x < 0.45)
+    ## a short literal row or column
+    k = randi ([0, 12]);
+    pool = [randi([-20, 20], 1, 12), 0.5, -1.25, NaN, Inf, -Inf, 1e300, -1e300, 0];
+    s = row_literal (pool, k);
+    if (rand () < 0.3 && k > 0)
+      s = [s "'"];
+      r = k;
+    else
+      r = 1 - (k == 0);
+    endif
+    n = k;
+  elseif (x < 0.8)
+    m = pick ({1, 2, 10, 100, 1000, 5000, 20000});
+    switch (randi (9))
+      case 1
+        s = sprintf ("sin (1:%d)", m);
+      case 2
+        s = sprintf ("cos ((1:%d)') * 1e3", m);
+      case 3
+        s = sprintf ("mod ((1:%d) * 7919, 101)", m);
+      case 4
+        s = sprintf ("repmat (NaN, 1, %d)", m);
+      case 5
+        s = sprintf ("[NaN(1, %d), 5]", m - 1);
+      case 6
+        s = sprintf ("int32 (1:%d)", m);
+      case 7
+        s = sprintf ("single (sin (1:%d))", m);
+      case 8
+        s = sprintf ("linspace (-1e308, 1e308, %d)", m);
+      otherwise
+        s = sprintf ("(1:%d)", m);
+    endswitch
+    n = m;
+    r = 1 + (m - 1) * (case_is_column (s));
+  else
+    c = {"[]", 0, 0; "zeros (1, 0)", 0, 1; "zeros (0, 3)", 0, 0; "5", 1, 1; ...
+         "NaN", 1, 1; "Inf", 1, 1; "[1, NaN; 3, 4]", 4, 2; "[Inf, -Inf]", 2, 1; ...
+         "ones (2, 3, 2)", 12, 2; "[realmax, realmax]", 2, 1; "[-realmax, realmax]", 2, 1; ...
+         "logical ([1 0 1])", 3, 1; "uint8 ([1 2 3])", 3, 1; "sparse ([1 0 2])", 3, 1; ...
+         "sin (1:50000)", 50000, 1; "mod ((1:50000)', 3)", 50000, 50000};
+    i = randi (rows (c));
+    [s, n, r] = c{i, :};
+  endif
+endfunction
+
+function tf = case_is_column (s)
+  tf = ! isempty (strfind (s, "')"));
+endfunction
+
+## WEIGHTS for N elements: mostly as many, sometimes one more or one less.
+function s = acc_weights (n)
+  if (rand () < 0.2)
+    n = max (n + pick ({-1, 1}), 0);
+  endif
+  if (n == 0)
+    s = pick ({"[]", "zeros (1, 0)", "zeros (0, 1)"});
+    return;
+  endif
+  s = pick ({sprintf("ones (1, %d)", n), sprintf("linspace (0, 2, %d)", n), ...
+             sprintf("mod ((1:%d) * 0.618, 1)", n), sprintf("-ones (%d, 1)", n), ...
+             sprintf("[NaN, ones(1, %d)]", n - 1), sprintf("zeros (1, %d)", n), ...
+             sprintf("repmat (NaN, 1, %d)", n), sprintf("int8 (ones (1, %d))", n), ...
+             sprintf("single (ones (%d, 1))", n), sprintf("1e308 * ones (1, %d)", n), ...
+             sprintf("[Inf, ones(1, %d)]", n - 1)});
+endfunction
