@@ -47,7 +47,7 @@ t = boost_process_cpu_clock_now ();
 %!   t2 = boost_process_cpu_clock_now ();
 %! until (t2.user > t1.user || toc (t0) > 10)
 %! assert (t2.user > t1.user);
-%! assert (t2.real > t1.real);
+%! assert (t2.real >= t1.real);    # real and user time move in separate clock ticks
 %! assert (t2.total, t2.user + t2.system);
 ## No argument is accepted, not even an empty one
 %!error <Invalid call to boost_process_cpu_clock_now> boost_process_cpu_clock_now (1)
