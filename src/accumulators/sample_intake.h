@@ -33,6 +33,19 @@
 #include <initializer_list>
 #include <type_traits>
 
+// The statistics modules are built without GCC's straight-line ("SLP")
+// vectorizer.  A set holds its running sums side by side (the weighted sum
+// and the sum of weights, for instance); the vectorizer packs such
+// neighbours into one vector register that the pass carries from element
+// to element, so that every element pays for unpacking and repacking it on
+// top of the additions.  With each sum in a register of its own the pass
+// runs at the speed of the additions.  The setting holds for every function
+// defined after this point: the module's body, into which the passes below
+// are inlined.
+#if defined (__GNUC__) && ! defined (__clang__)
+#pragma GCC optimize ("no-tree-slp-vectorize")
+#endif
+
 namespace boost_oct
 {
   namespace intake
@@ -185,7 +198,7 @@ namespace boost_oct
       in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
       {
         for (octave_idx_type i = b; i < e; i++)
-          if (! std::isnan (x[i]) && ! std::isnan (w[i]))
+          if (! std::isunordered (x[i], w[i]))   // neither is NaN
             {
               feed (x[i], w[i]);
               fed++;
@@ -243,7 +256,7 @@ namespace boost_oct
       in_slices (rows, [&] (octave_idx_type b, octave_idx_type e)
       {
         for (octave_idx_type r = b; r < e; r++)
-          if (! std::isnan (x[r]) && ! std::isnan (y[r]))
+          if (! std::isunordered (x[r], y[r]))
             {
               feed (x[r], y[r]);
               fed++;
@@ -272,7 +285,7 @@ namespace boost_oct
       in_slices (rows, [&] (octave_idx_type b, octave_idx_type e)
       {
         for (octave_idx_type r = b; r < e; r++)
-          if (! std::isnan (x[r]) && ! std::isnan (y[r]))
+          if (! std::isunordered (x[r], y[r]))
             {
               n.valid++;
               if (! std::isnan (w[r]))
