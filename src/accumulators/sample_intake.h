@@ -172,17 +172,17 @@ namespace boost_oct
     inline std::uint64_t each_sample (const NDArray& data, Feed&& feed)
     {
       const double *x = data.data ();
-      std::uint64_t fed = 0;
+      // The skipped elements are counted, off the common path.
+      std::uint64_t skipped = 0;
       in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
       {
         for (octave_idx_type i = b; i < e; i++)
-          if (! std::isnan (x[i]))
-            {
-              feed (x[i]);
-              fed++;
-            }
+          if (std::isnan (x[i]))
+            skipped++;
+          else
+            feed (x[i]);
       });
-      return fed;
+      return data.numel () - skipped;
     }
 
     // The weighted sample stream: FEED (x, w) for every pair of DATA and
@@ -194,17 +194,16 @@ namespace boost_oct
     {
       const double *x = data.data ();
       const double *w = weights.data ();
-      std::uint64_t fed = 0;
+      std::uint64_t skipped = 0;
       in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
       {
         for (octave_idx_type i = b; i < e; i++)
-          if (! std::isunordered (x[i], w[i]))   // neither is NaN
-            {
-              feed (x[i], w[i]);
-              fed++;
-            }
+          if (std::isunordered (x[i], w[i]))   // one of them is NaN
+            skipped++;
+          else
+            feed (x[i], w[i]);
       });
-      return fed;
+      return data.numel () - skipped;
     }
 
     struct fed_counts
@@ -252,17 +251,16 @@ namespace boost_oct
       const octave_idx_type rows = data.rows ();
       const double *x = data.data ();
       const double *y = x + rows;
-      std::uint64_t fed = 0;
+      std::uint64_t skipped = 0;
       in_slices (rows, [&] (octave_idx_type b, octave_idx_type e)
       {
         for (octave_idx_type r = b; r < e; r++)
-          if (! std::isunordered (x[r], y[r]))
-            {
-              feed (x[r], y[r]);
-              fed++;
-            }
+          if (std::isunordered (x[r], y[r]))
+            skipped++;
+          else
+            feed (x[r], y[r]);
       });
-      return fed;
+      return rows - skipped;
     }
 
     struct row_counts
