@@ -101,6 +101,20 @@ y = randn (1e7, 1);
 tic;  r = boost_accumulators_variance_and_variants (y);  t = toc;
 show (sprintf ("variance of 1e7 normal samples (%.0f ms)", 1e3 * t), r);
 
+printf ("\nWeighted statistics, shape and dependence (Boost.Accumulators)\n");
+w = [1, 2, 1, 1, 3, 1, 2, 1, 1, 2];
+show ("weighted_sum_and_variants (x, w)", boost_accumulators_weighted_sum_and_variants (x, w));
+show ("weighted_mean_and_variants (x, w)", boost_accumulators_weighted_mean_and_variants (x, w));
+show ("weighted_variance_and_variants (x, w, 'immediate')", ...
+      boost_accumulators_weighted_variance_and_variants (x, w, "immediate"));
+show ("weighted_moment (x, w, 2)", boost_accumulators_weighted_moment (x, w, 2));
+show ("skewness (x), kurtosis (x)", [boost_accumulators_skewness(x), boost_accumulators_kurtosis(x)]);
+show ("weighted_skewness (x, w), weighted_kurtosis (x, w)", ...
+      [boost_accumulators_weighted_skewness(x, w), boost_accumulators_weighted_kurtosis(x, w)]);
+xy = [1, 2; 1, 4; 2, 3; 6, 1];
+show ("covariance ([1, 2; 1, 4; 2, 3; 6, 1])", boost_accumulators_covariance (xy));
+show ("weighted_covariance (same, [1, 1, 1, 1])", boost_accumulators_weighted_covariance (xy, [1, 1, 1, 1]));
+
 printf ("\nQuantiles and distributions in one pass (Boost.Accumulators)\n");
 randn ("seed", 1);
 z = randn (1e6, 1);

@@ -34,6 +34,19 @@
 #include <type_traits>
 #include <vector>
 
+// The statistics modules are built without GCC's straight-line ("SLP")
+// vectorizer.  A set holds its running sums side by side (the weighted sum
+// and the sum of weights, for instance); the vectorizer packs such
+// neighbours into one vector register that the pass carries from element
+// to element, so that every element pays for unpacking and repacking it on
+// top of the additions.  With each sum in a register of its own the pass
+// runs at the speed of the additions.  The setting holds for every function
+// defined after this point: the module's body, into which the passes below
+// are inlined.
+#if defined (__GNUC__) && ! defined (__clang__)
+#pragma GCC optimize ("no-tree-slp-vectorize")
+#endif
+
 namespace boost_oct
 {
   namespace intake
@@ -207,17 +220,17 @@ namespace boost_oct
     inline std::uint64_t each_sample (const NDArray& data, Feed&& feed)
     {
       const double *x = data.data ();
-      std::uint64_t fed = 0;
+      // The skipped elements are counted, off the common path.
+      std::uint64_t skipped = 0;
       in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
       {
         for (octave_idx_type i = b; i < e; i++)
-          if (! std::isnan (x[i]))
-            {
-              feed (x[i]);
-              fed++;
-            }
+          if (std::isnan (x[i]))
+            skipped++;
+          else
+            feed (x[i]);
       });
-      return fed;
+      return data.numel () - skipped;
     }
 
     // The weighted sample stream: FEED (x, w) for every pair of DATA and
@@ -229,17 +242,16 @@ namespace boost_oct
     {
       const double *x = data.data ();
       const double *w = weights.data ();
-      std::uint64_t fed = 0;
+      std::uint64_t skipped = 0;
       in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
       {
         for (octave_idx_type i = b; i < e; i++)
-          if (! std::isnan (x[i]) && ! std::isnan (w[i]))
-            {
-              feed (x[i], w[i]);
-              fed++;
-            }
+          if (std::isunordered (x[i], w[i]))   // one of them is NaN
+            skipped++;
+          else
+            feed (x[i], w[i]);
       });
-      return fed;
+      return data.numel () - skipped;
     }
 
     struct fed_counts
@@ -287,17 +299,16 @@ namespace boost_oct
       const octave_idx_type rows = data.rows ();
       const double *x = data.data ();
       const double *y = x + rows;
-      std::uint64_t fed = 0;
+      std::uint64_t skipped = 0;
       in_slices (rows, [&] (octave_idx_type b, octave_idx_type e)
       {
         for (octave_idx_type r = b; r < e; r++)
-          if (! std::isnan (x[r]) && ! std::isnan (y[r]))
-            {
-              feed (x[r], y[r]);
-              fed++;
-            }
+          if (std::isunordered (x[r], y[r]))
+            skipped++;
+          else
+            feed (x[r], y[r]);
       });
-      return fed;
+      return rows - skipped;
     }
 
     struct row_counts
@@ -320,7 +331,7 @@ namespace boost_oct
       in_slices (rows, [&] (octave_idx_type b, octave_idx_type e)
       {
         for (octave_idx_type r = b; r < e; r++)
-          if (! std::isnan (x[r]) && ! std::isnan (y[r]))
+          if (! std::isunordered (x[r], y[r]))
             {
               n.valid++;
               if (! std::isnan (w[r]))

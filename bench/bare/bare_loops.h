@@ -1,0 +1,69 @@
+// The loops of the bare benchmarks: every kept element straight into the
+// set, no interrupt polls, no argument checks, nothing else.  Kept means
+// what it means in the package: no NaN in the element (its value, its
+// weight, its X and Y).
+
+#ifndef BARE_LOOPS_H
+#define BARE_LOOPS_H
+
+#include <octave/oct.h>
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics.hpp>
+
+#include <cmath>
+#include <string>
+
+// The package's statistics header (in the precompiled header these loops
+// are built with) switches the vectorizer off for its modules; the bare
+// loops are built with the plain compiler options instead.
+#if defined (__GNUC__) && ! defined (__clang__)
+#pragma GCC reset_options
+#endif
+
+namespace bare
+{
+  template <typename Acc>
+  void samples (const NDArray& data, Acc& acc)
+  {
+    const double *x = data.data ();
+    const octave_idx_type n = data.numel ();
+    for (octave_idx_type i = 0; i < n; i++)
+      if (! std::isnan (x[i]))
+        acc (x[i]);
+  }
+
+  template <typename Acc>
+  void pairs (const NDArray& data, const NDArray& weights, Acc& acc)
+  {
+    using boost::accumulators::weight;
+    const double *x = data.data ();
+    const double *w = weights.data ();
+    const octave_idx_type n = data.numel ();
+    for (octave_idx_type i = 0; i < n; i++)
+      if (! std::isunordered (x[i], w[i]))
+        acc (x[i], weight = w[i]);
+  }
+
+  // X = DATA(:,1), Y = DATA(:,2); F (x, y, i) for the rows without NaN.
+  template <typename F>
+  void rows (const NDArray& data, F&& f)
+  {
+    const octave_idx_type n = data.rows ();
+    const double *x = data.data ();
+    const double *y = x + n;
+    for (octave_idx_type i = 0; i < n; i++)
+      if (! std::isunordered (x[i], y[i]))
+        f (x[i], y[i], i);
+  }
+
+  inline octave_value row (std::initializer_list<double> v)
+  {
+    RowVector r (v.size ());
+    octave_idx_type i = 0;
+    for (double d : v)
+      r(i++) = d;
+    return r;
+  }
+}
+
+#endif

@@ -1,0 +1,74 @@
+#include "sample_intake.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/covariance.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/variates/covariate.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_covariance, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{c} =} boost_accumulators_covariance (@var{data})
+Compute the covariance between two variables using Boost.Accumulators.
+
+@var{data} must be an Nx2 matrix, where the first column is variable X and
+the second column is variable Y; further columns are ignored, and a row
+holding NaN is skipped.  Returns the covariance (normalized by the number
+of rows), updated row by row from top to bottom; it is 0 while fewer than
+two rows are left.
+
+@example
+@group
+c = boost_accumulators_covariance ([1, 2; 1, 4; 2, 3; 6, 1])
+@result{} c = -1.75
+@end group
+@end example
+@seealso{boost_accumulators_weighted_covariance, boost_accumulators_variance_and_variants}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 1);
+  const NDArray data = intake::data (who, args);
+  intake::need_two_columns (who, data);
+
+  accumulator_set<double, stats<tag::covariance<double, tag::covariate1>>>
+    acc;
+  intake::each_row (data, [&] (double x, double y)
+  {
+    acc (x, covariate1 = y);
+  });
+  return extract::covariance (acc);
+}
+
+/*
+%!assert (boost_accumulators_covariance ([1, 2; 1, 4; 2, 3; 6, 1]), -1.75)
+
+## Further columns are ignored; a row with NaN in X or Y is skipped
+## wherever it stands, NaN in a further column is not looked at
+%!test
+%! d = [1, 2; 1, 4; 2, 3; 6, 1];
+%! assert (boost_accumulators_covariance ([d, [9; 8; 7; NaN]]), -1.75);
+%! for r = 0:4
+%!   for bad = {[NaN, 7], [7, NaN], [NaN, NaN]}
+%!     assert (boost_accumulators_covariance ([d(1:r, :); bad{1}; d(r+1:end, :)]), -1.75);
+%!   endfor
+%! endfor
+
+## The population covariance of the rows, in any size
+%!test
+%! x = [0.5, -2, 3, 7.25, 1, 1]';  y = [4, 0, -1, 2.5, 3, -6]';
+%! c = mean ((x - mean (x)) .* (y - mean (y)));
+%! assert (boost_accumulators_covariance ([x, y]), c, 1e-13);
+%! assert (boost_accumulators_covariance ([x, x]), var (x, 1), 1e-13);
+
+## Fewer than two rows: 0
+%!assert (boost_accumulators_covariance ([1, 2, 3]), 0)
+%!assert (boost_accumulators_covariance (zeros (0, 2)), 0)
+%!assert (boost_accumulators_covariance ([1, NaN; 3, 4]), 0)
+
+%!error <boost_accumulators_covariance: DATA must have at least 2 columns> boost_accumulators_covariance ([1; 2; 3])
+%!error <boost_accumulators_covariance: DATA must have at least 2 columns> boost_accumulators_covariance ([])
+%!error <Invalid call to boost_accumulators_covariance> boost_accumulators_covariance ()
+%!error <Invalid call to boost_accumulators_covariance> boost_accumulators_covariance ([1, 2; 3, 4], [1, 1])
+%!error <boost_accumulators_covariance: DATA must be a numeric matrix> boost_accumulators_covariance ({1, 2})
+*/

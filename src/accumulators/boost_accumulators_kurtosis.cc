@@ -1,0 +1,57 @@
+#include "sample_intake.h"
+#include "shape.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/kurtosis.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_kurtosis, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{k} =} boost_accumulators_kurtosis (@var{data})
+Compute the kurtosis of @var{data} using Boost.Accumulators.
+
+The kurtosis measures the tailedness of the probability distribution.
+This is the excess kurtosis (0 for the normal distribution), computed
+from the raw moments of the non-NaN elements of @var{data} as
+@code{(m4 - 4*m1*m3 + 6*m1^2*m2 - 3*m1^4) / (m2 - m1^2)^2 - 3}; it is NaN
+when no element is left or when all are equal.  As the moments are taken
+about zero, precision is lost where the mean is large against the spread
+of the data.
+
+@example
+@group
+k = boost_accumulators_kurtosis ([2, 7, 4, 9, 3])
+@result{} k = -1.39965
+@end group
+@end example
+@seealso{boost_accumulators_skewness, boost_accumulators_weighted_kurtosis, boost_accumulators_moment}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 1);
+  const NDArray data = intake::data (who, args);
+
+  accumulator_set<double, stats<tag::kurtosis>> acc;
+  intake::equal_watch equal;
+  intake::each_sample (data, intake::feed_all (acc, equal));
+  return equal.shape_or_nan (extract::kurtosis (acc));
+}
+
+/*
+%!assert (boost_accumulators_kurtosis ([2, 7, 4, 9, 3]), -1.3996539792387546, 4 * eps)
+%!assert (boost_accumulators_kurtosis ([2; 7; 4; 9; 3]), boost_accumulators_kurtosis ([2, 7, 4, 9, 3]))
+%!assert (boost_accumulators_kurtosis ([2, 7; NaN, 4; 9, 3]), boost_accumulators_kurtosis ([2, 7, 4, 9, 3]))
+%!assert (boost_accumulators_kurtosis ([1, 2, 3, 10, -4]), kurtosis ([1, 2, 3, 10, -4]) - 3, 1e-12)
+
+## Zero variance and no sample give NaN, also where the moments do not
+## cancel exactly
+%!test
+%! for x = {[5, 5, 5], [0.1, 0.1, 0.1], repmat(0.7, 1, 6), 3, [-Inf, -Inf], [], [NaN, NaN], [0.3, NaN, 0.3]}
+%!   assert (boost_accumulators_kurtosis (x{1}), NaN);
+%! endfor
+
+%!error <Invalid call to boost_accumulators_kurtosis> boost_accumulators_kurtosis ()
+%!error <Invalid call to boost_accumulators_kurtosis> boost_accumulators_kurtosis (1, 2)
+%!error <boost_accumulators_kurtosis: DATA must be a numeric matrix> boost_accumulators_kurtosis (struct ())
+*/

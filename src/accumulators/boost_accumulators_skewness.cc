@@ -1,0 +1,58 @@
+#include "sample_intake.h"
+#include "shape.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/skewness.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_skewness, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{s} =} boost_accumulators_skewness (@var{data})
+Compute the skewness of @var{data} using Boost.Accumulators.
+
+Skewness measures the asymmetry of the probability distribution.  It is
+computed from the raw moments of the non-NaN elements of @var{data} as
+@code{(m3 - 3*m1*m2 + 2*m1^3) / (m2 - m1^2)^(3/2)}; it is NaN when no
+element is left or when all are equal.  As the moments are taken about
+zero, precision is lost where the mean is large against the spread of
+the data.
+
+@example
+@group
+s = boost_accumulators_skewness ([2, 7, 4, 9, 3])
+@result{} s = 0.40604
+@end group
+@end example
+@seealso{boost_accumulators_kurtosis, boost_accumulators_weighted_skewness, boost_accumulators_moment}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 1);
+  const NDArray data = intake::data (who, args);
+
+  accumulator_set<double, stats<tag::skewness>> acc;
+  intake::equal_watch equal;
+  intake::each_sample (data, intake::feed_all (acc, equal));
+  return equal.shape_or_nan (extract::skewness (acc));
+}
+
+/*
+%!assert (boost_accumulators_skewness ([2, 7, 4, 9, 3]), 0.40604028821331306, 4 * eps)
+%!assert (boost_accumulators_skewness ([2; 7; 4; 9; 3]), boost_accumulators_skewness ([2, 7, 4, 9, 3]))
+%!assert (boost_accumulators_skewness ([2, 7; NaN, 4; 9, 3]), boost_accumulators_skewness ([2, 7, 4, 9, 3]))
+%!assert (boost_accumulators_skewness ([1, 2, 3, 10]), skewness ([1, 2, 3, 10]), 1e-12)
+%!assert (boost_accumulators_skewness (-[1, 2, 3, 10]), -skewness ([1, 2, 3, 10]), 1e-12)
+
+## Zero variance and no sample give NaN, also where the moments do not
+## cancel exactly
+%!test
+%! for x = {[5, 5, 5], [0.1, 0.1, 0.1], repmat(0.7, 1, 6), 3, [Inf, Inf], [], [NaN, NaN], [0.3, NaN, 0.3]}
+%!   assert (boost_accumulators_skewness (x{1}), NaN);
+%! endfor
+
+%!error <Invalid call to boost_accumulators_skewness> boost_accumulators_skewness ()
+%!error <Invalid call to boost_accumulators_skewness> boost_accumulators_skewness (1, 2)
+%!error <boost_accumulators_skewness: DATA must be a numeric matrix> boost_accumulators_skewness ({1})
+%!error <boost_accumulators_skewness: DATA must be a numeric matrix> boost_accumulators_skewness ([1i, 2])
+*/

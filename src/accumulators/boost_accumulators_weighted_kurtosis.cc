@@ -1,0 +1,63 @@
+#include "sample_intake.h"
+#include "shape.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/weighted_kurtosis.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_weighted_kurtosis, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{k} =} boost_accumulators_weighted_kurtosis (@var{data}, @var{weights})
+Compute the weighted kurtosis of @var{data} using Boost.Accumulators.
+
+@var{weights} is a vector of weights the same size as @var{data} (only the
+number of elements counts).  The weighted kurtosis measures the tail
+weight of the probability distribution, with the normal distribution
+having zero kurtosis (this is the excess kurtosis, of the weighted
+moments).  Elements whose value or weight is NaN are skipped; the result
+is NaN when none is left or when all elements left are equal.
+
+@example
+@group
+k = boost_accumulators_weighted_kurtosis ([2, 7, 4, 9, 3], [4, 1, 3, 1, 2])
+@result{} k = 0.58137
+@end group
+@end example
+@seealso{boost_accumulators_kurtosis, boost_accumulators_weighted_skewness}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 2);
+  const NDArray data = intake::data (who, args);
+  const NDArray weights = intake::weights (who, args, 1, data);
+
+  accumulator_set<double, stats<tag::weighted_kurtosis>, double> acc;
+  intake::equal_watch equal;
+  intake::each_pair (data, weights, [&] (double x, double w)
+  {
+    acc (x, weight = w);
+    equal (x);
+  });
+  return equal.shape_or_nan (extract::weighted_kurtosis (acc));
+}
+
+/*
+%!assert (boost_accumulators_weighted_kurtosis ([2, 7, 4, 9, 3], [4, 1, 3, 1, 2]), 0.5813702638365319, 1e-13)
+%!assert (boost_accumulators_weighted_kurtosis ([2, 7, 4, 9, 3]', [4, 1, 3, 1, 2]), boost_accumulators_weighted_kurtosis ([2, 7, 4, 9, 3], [4, 1, 3, 1, 2]))
+## Unit weights give the unweighted kurtosis; a NaN weight drops its pair
+%!assert (boost_accumulators_weighted_kurtosis ([1, 2, 3, 10, -4], [1, 1, 1, 1, 1]), boost_accumulators_kurtosis ([1, 2, 3, 10, -4]), 1e-12)
+%!assert (boost_accumulators_weighted_kurtosis ([1, 2, 3, 10, -4, 7], [1, 1, 1, 1, 1, NaN]), boost_accumulators_kurtosis ([1, 2, 3, 10, -4]), 1e-12)
+
+## No kept pair and equal values give NaN, no error
+%!test
+%! for c = {{[NaN, NaN], [1, 1]}, {[1, 2], [NaN, NaN]}, {[], []}, {[5, 5, 5], [1, 2, 3]}, {[0.1, 0.1, 0.1], [1, 1, 1]}, {repmat(0.7, 1, 6), 1:6}, {3, 2}}
+%!   assert (boost_accumulators_weighted_kurtosis (c{1}{:}), NaN);
+%! endfor
+
+%!error <Invalid call to boost_accumulators_weighted_kurtosis> boost_accumulators_weighted_kurtosis (1)
+%!error <Invalid call to boost_accumulators_weighted_kurtosis> boost_accumulators_weighted_kurtosis (1, 1, 1)
+%!error <boost_accumulators_weighted_kurtosis: DATA must be a numeric matrix> boost_accumulators_weighted_kurtosis ("a", 1)
+%!error <boost_accumulators_weighted_kurtosis: WEIGHTS must be a numeric matrix> boost_accumulators_weighted_kurtosis (1, "a")
+%!error <boost_accumulators_weighted_kurtosis: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_kurtosis ([1, 2, 3], [1; 2])
+*/

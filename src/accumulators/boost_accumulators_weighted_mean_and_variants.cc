@@ -1,0 +1,87 @@
+#include "sample_intake.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/count.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/sum.hpp>
+#include <boost/accumulators/statistics/variates/covariate.hpp>
+#include <boost/accumulators/statistics/weighted_mean.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_weighted_mean_and_variants, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_accumulators_weighted_mean_and_variants (@var{data}, @var{weights})
+Compute the weighted mean and its variants of @var{data} using
+Boost.Accumulators.
+
+@var{weights} is a vector of weights the same size as @var{data} (only the
+number of elements counts).  Elements whose value or weight is NaN are
+skipped; zero and negative weights are used as given, so weights that sum
+to 0 give the mean NaN.  If no element is left, the call fails with
+@qcode{"DATA contains only NaN values"}.
+
+@var{result} is a struct with the fields:
+@itemize
+@item @qcode{"weighted_mean"}: weighted mean of samples
+@item @qcode{"weighted_mean_of_variates"}: weighted mean of variates (the
+variate being the sample itself)
+@item @qcode{"sum_of_weights"}: sum of weights
+@item @qcode{"count"}: number of non-NaN elements
+@end itemize
+
+@example
+@group
+r = boost_accumulators_weighted_mean_and_variants ([10, 6, 4, 6], [2, 3, 4, 5])
+@result{} r.weighted_mean = 6.0
+@end group
+@end example
+@seealso{boost_accumulators_weighted_sum_and_variants, boost_accumulators_weighted_variance_and_variants, boost_accumulators_mean_and_variants}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 2);
+  const NDArray data = intake::data (who, args);
+  const NDArray weights = intake::weights (who, args, 1, data);
+
+  accumulator_set<double, stats<tag::weighted_mean, tag::sum_of_weights,
+                                tag::weighted_mean_of_variates<double,
+                                                               tag::covariate1>,
+                                tag::count>, double> acc;
+  const auto fed = intake::each_pair (data, weights, [&] (double x, double w)
+  {
+    acc (x, weight = w, covariate1 = x);
+  });
+  intake::require_samples (who, fed);
+
+  return intake::record ()
+    .add ("weighted_mean", extract::weighted_mean (acc))
+    .add ("weighted_mean_of_variates",
+          extract::weighted_mean_of_variates<double, tag::covariate1> (acc))
+    .add ("sum_of_weights", extract::sum_of_weights (acc))
+    .add ("count", intake::as_double (extract::count (acc)));
+}
+
+/*
+%!test
+%! r = boost_accumulators_weighted_mean_and_variants ([10, 6, 4, 6], [2, 3, 4, 5]);
+%! assert (fieldnames (r), {"weighted_mean"; "weighted_mean_of_variates"; "sum_of_weights"; "count"});
+%! assert (struct2cell (r)', {6, 6, 14, 4});
+
+## NaN values and NaN weights drop their pair; shape plays no part
+%!test
+%! r = boost_accumulators_weighted_mean_and_variants ([1, 2, 3; 4, NaN, 6], [1, 2, NaN, 1, 1, 3]);
+%! assert (struct2cell (r)', {30/7, 30/7, 7, 4});
+%! assert (boost_accumulators_weighted_mean_and_variants ([1, 4, 2, NaN, 3, 6], [1; 2; NaN; 1; 1; 3]), r);
+
+## Zero weights are fed: 0/0
+%!assert (struct2cell (boost_accumulators_weighted_mean_and_variants ([1, 2], [0, 0]))', {NaN, NaN, 0, 2})
+
+%!error <boost_accumulators_weighted_mean_and_variants: DATA contains only NaN values> boost_accumulators_weighted_mean_and_variants ([NaN, NaN], [1, 1])
+%!error <boost_accumulators_weighted_mean_and_variants: DATA contains only NaN values> boost_accumulators_weighted_mean_and_variants (zeros (0, 3), [])
+
+%!error <Invalid call to boost_accumulators_weighted_mean_and_variants> boost_accumulators_weighted_mean_and_variants (1)
+%!error <Invalid call to boost_accumulators_weighted_mean_and_variants> boost_accumulators_weighted_mean_and_variants (1, 1, 1)
+%!error <boost_accumulators_weighted_mean_and_variants: DATA must be a numeric matrix> boost_accumulators_weighted_mean_and_variants ("ab", [1, 2])
+%!error <boost_accumulators_weighted_mean_and_variants: WEIGHTS must be a numeric matrix> boost_accumulators_weighted_mean_and_variants (1, struct ())
+%!error <boost_accumulators_weighted_mean_and_variants: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_mean_and_variants ([1, 2], [1; 2; 3])
+*/

@@ -1,0 +1,70 @@
+#include "sample_intake.h"
+#include "shape.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/weighted_skewness.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_weighted_skewness, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{s} =} boost_accumulators_weighted_skewness (@var{data}, @var{weights})
+Compute the weighted skewness of @var{data} using Boost.Accumulators.
+
+The skewness of a sample distribution is defined as the ratio of the 3rd
+central moment and the 3/2-th power of the 2nd central moment (variance),
+here of the weighted moments.  @var{weights} is a vector of weights the
+same size as @var{data} (only the number of elements counts).  Elements
+whose value or weight is NaN are skipped; if none is left, the call fails
+with @qcode{"DATA contains only NaN values"}.  The result is NaN when all
+elements left are equal.
+
+@example
+@group
+s = boost_accumulators_weighted_skewness ([2, 7, 4, 9, 3], [4, 1, 3, 1, 2])
+@result{} s = 1.3071
+@end group
+@end example
+@seealso{boost_accumulators_skewness, boost_accumulators_weighted_kurtosis}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 2);
+  const NDArray data = intake::data (who, args);
+  const NDArray weights = intake::weights (who, args, 1, data);
+
+  accumulator_set<double, stats<tag::weighted_skewness>, double> acc;
+  intake::equal_watch equal;
+  const auto fed = intake::each_pair (data, weights, [&] (double x, double w)
+  {
+    acc (x, weight = w);
+    equal (x);
+  });
+  intake::require_samples (who, fed);
+  return equal.shape_or_nan (extract::weighted_skewness (acc));
+}
+
+/*
+%!assert (boost_accumulators_weighted_skewness ([2, 7, 4, 9, 3], [4, 1, 3, 1, 2]), 1.3070840628258467, 1e-14)
+%!assert (boost_accumulators_weighted_skewness ([2, 7; 4, 9; 3, NaN], [4, 3, 2, 1, 1, 8]), boost_accumulators_weighted_skewness ([2, 7, 4, 9, 3], [4, 1, 3, 1, 2]), 1e-14)
+## Unit weights give the unweighted skewness; a NaN weight drops its pair
+%!assert (boost_accumulators_weighted_skewness ([1, 2, 3, 10], [1, 1, 1, 1]), boost_accumulators_skewness ([1, 2, 3, 10]), 1e-12)
+%!assert (boost_accumulators_weighted_skewness ([1, 2, 3, 10, 50], [1, 1, 1, 1, NaN]), boost_accumulators_skewness ([1, 2, 3, 10]), 1e-12)
+
+## Equal values give NaN
+%!test
+%! for c = {{[5, 5, 5], [1, 2, 3]}, {[0.1, 0.1, 0.1], [1, 1, 1]}, {repmat(0.7, 1, 6), 1:6}, {3, 2}, {[0.3, 9], [1, NaN]}}
+%!   assert (boost_accumulators_weighted_skewness (c{1}{:}), NaN);
+%! endfor
+
+## No kept pair
+%!error <boost_accumulators_weighted_skewness: DATA contains only NaN values> boost_accumulators_weighted_skewness ([NaN, NaN], [1, 1])
+%!error <boost_accumulators_weighted_skewness: DATA contains only NaN values> boost_accumulators_weighted_skewness ([1, 2], [NaN, NaN])
+%!error <boost_accumulators_weighted_skewness: DATA contains only NaN values> boost_accumulators_weighted_skewness ([], [])
+
+%!error <Invalid call to boost_accumulators_weighted_skewness> boost_accumulators_weighted_skewness (1)
+%!error <Invalid call to boost_accumulators_weighted_skewness> boost_accumulators_weighted_skewness (1, 1, 1)
+%!error <boost_accumulators_weighted_skewness: DATA must be a numeric matrix> boost_accumulators_weighted_skewness ({1}, {1})
+%!error <boost_accumulators_weighted_skewness: WEIGHTS must be a numeric matrix> boost_accumulators_weighted_skewness (1, {1})
+%!error <boost_accumulators_weighted_skewness: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_skewness ([1, 2, 3], [1, 2])
+*/

@@ -1,0 +1,93 @@
+#include "sample_intake.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/count.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/sum.hpp>
+#include <boost/accumulators/statistics/variates/covariate.hpp>
+#include <boost/accumulators/statistics/weighted_sum.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_weighted_sum_and_variants, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_accumulators_weighted_sum_and_variants (@var{data}, @var{weights})
+Compute the weighted sum and its variants of @var{data} using
+Boost.Accumulators.
+
+@var{weights} is a vector of weights the same size as @var{data} (only the
+number of elements counts).  Elements whose value or weight is NaN are
+skipped; zero and negative weights are used as given.  If no element is
+left, the call fails with @qcode{"DATA contains only NaN values"}.
+
+@var{result} is a struct with the fields:
+@itemize
+@item @qcode{"weighted_sum"}: weighted sum of samples
+@item @qcode{"sum_of_weights"}: sum of weights
+@item @qcode{"weighted_sum_of_variates"}: weighted sum of variates (the
+variate being the sample itself)
+@item @qcode{"weighted_sum_kahan"}: weighted sum, the same value as
+weighted_sum
+@item @qcode{"count"}: number of non-NaN elements
+@end itemize
+
+@example
+@group
+r = boost_accumulators_weighted_sum_and_variants ([1, 2, 4], [2, 3, 6])
+@result{} r.weighted_sum = 32, r.sum_of_weights = 11
+@end group
+@end example
+@seealso{boost_accumulators_weighted_mean_and_variants, boost_accumulators_sum_and_variants}
+@end deftypefn)--")
+{
+  boost_oct::nargin_exactly (args, 2);
+  const NDArray data = intake::data (who, args);
+  const NDArray weights = intake::weights (who, args, 1, data);
+
+  accumulator_set<double, stats<tag::weighted_sum, tag::sum_of_weights,
+                                tag::weighted_sum_of_variates<double,
+                                                              tag::covariate1>,
+                                tag::count>, double> acc;
+  const auto fed = intake::each_pair (data, weights, [&] (double x, double w)
+  {
+    acc (x, weight = w, covariate1 = x);
+  });
+  intake::require_samples (who, fed);
+
+  const double sw = extract::weighted_sum (acc);
+  return intake::record ()
+    .add ("weighted_sum", sw)
+    .add ("sum_of_weights", extract::sum_of_weights (acc))
+    .add ("weighted_sum_of_variates",
+          extract_result<tag::weighted_sum_of_variates<double, tag::covariate1>> (acc))
+    .add ("weighted_sum_kahan", sw)
+    .add ("count", intake::as_double (extract::count (acc)));
+}
+
+/*
+%!test
+%! r = boost_accumulators_weighted_sum_and_variants ([1, 2, 4], [2, 3, 6]);
+%! assert (fieldnames (r), {"weighted_sum"; "sum_of_weights"; "weighted_sum_of_variates"; "weighted_sum_kahan"; "count"});
+%! assert (struct2cell (r)', {32, 11, 32, 32, 3});
+
+## A pair is kept only when value and weight are both numbers; WEIGHTS need
+## only the element count of DATA; zero and negative weights are fed
+%!test
+%! r = boost_accumulators_weighted_sum_and_variants ([1, 2, 3; 4, NaN, 6], [1, 2, NaN, 1, 1, 3]');
+%! assert (struct2cell (r)', {30, 7, 30, 30, 4});
+%!assert (boost_accumulators_weighted_sum_and_variants ([1, 2, 3], [1, NaN, 1]).weighted_sum, 4)
+%!assert (struct2cell (boost_accumulators_weighted_sum_and_variants ([1, 2, 3], [0, -1, 2]))', {4, 1, 4, 4, 3})
+%!assert (boost_accumulators_weighted_sum_and_variants ([1, Inf], [1, 2]).weighted_sum, Inf)
+
+## No kept pair
+%!error <boost_accumulators_weighted_sum_and_variants: DATA contains only NaN values> boost_accumulators_weighted_sum_and_variants ([1, 2], [NaN, NaN])
+%!error <boost_accumulators_weighted_sum_and_variants: DATA contains only NaN values> boost_accumulators_weighted_sum_and_variants ([NaN, 1], [1, NaN])
+%!error <boost_accumulators_weighted_sum_and_variants: DATA contains only NaN values> boost_accumulators_weighted_sum_and_variants ([], [])
+
+%!error <Invalid call to boost_accumulators_weighted_sum_and_variants> boost_accumulators_weighted_sum_and_variants (1)
+%!error <Invalid call to boost_accumulators_weighted_sum_and_variants> boost_accumulators_weighted_sum_and_variants (1, 1, 1)
+%!error <boost_accumulators_weighted_sum_and_variants: DATA must be a numeric matrix> boost_accumulators_weighted_sum_and_variants ({1}, {1})
+%!error <boost_accumulators_weighted_sum_and_variants: WEIGHTS must be a numeric matrix> boost_accumulators_weighted_sum_and_variants (1, "a")
+%!error <boost_accumulators_weighted_sum_and_variants: WEIGHTS must be a numeric matrix> boost_accumulators_weighted_sum_and_variants ([1, 2], [1, 1i])
+%!error <boost_accumulators_weighted_sum_and_variants: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_sum_and_variants ([1, 2, 3], [1, 1])
+*/

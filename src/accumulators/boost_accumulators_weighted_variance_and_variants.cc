@@ -1,0 +1,142 @@
+#include "sample_intake.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/count.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/weighted_mean.hpp>
+#include <boost/accumulators/statistics/weighted_variance.hpp>
+
+using namespace boost::accumulators;
+namespace intake = boost_oct::intake;
+
+BOOST_OCT_DEFUN (boost_accumulators_weighted_variance_and_variants, R"--(-*- texinfo -*-
+@deftypefn {Loadable Function} {@var{result} =} boost_accumulators_weighted_variance_and_variants (@var{data}, @var{weights})
+@deftypefnx {Loadable Function} {@var{result} =} boost_accumulators_weighted_variance_and_variants (@var{data}, @var{weights}, @var{method})
+Compute the weighted variance of @var{data} using Boost.Accumulators with
+both lazy (computes on demand) and immediate (iterative) methods.
+
+@var{weights} is a vector of weights the same size as @var{data} (only the
+number of elements counts).  Elements whose value or weight is NaN are
+skipped.  The optional @var{method} is @qcode{'lazy'} (default) or
+@qcode{'immediate'}, written exactly so.  The lazy method takes the
+variance from the weighted sums of the samples and of their squares when
+it is read, and loses precision where the mean is large against the
+spread of the data; the immediate method updates the variance at every
+sample.  With no element left the lazy method gives NaN for the variance
+and the mean, the immediate method 0.
+
+@var{result} is a struct with the fields:
+@itemize
+@item @qcode{"variance"}: weighted variance estimate
+@item @qcode{"weighted_mean"}: weighted mean
+@item @qcode{"count"}: number of elements
+@item @qcode{"method"}: computation method used (@qcode{'lazy'} or
+@qcode{'immediate'})
+@end itemize
+
+@example
+@group
+r = boost_accumulators_weighted_variance_and_variants ([1, 2, 3, 4, 5], [2, 3, 1, 4, 1])
+@result{} r.variance = 1.719
+@end group
+@end example
+@seealso{boost_accumulators_weighted_mean_and_variants, boost_accumulators_variance_and_variants}
+@end deftypefn)--")
+{
+  boost_oct::nargin_between (args, 2, 3);
+  const NDArray data = intake::data (who, args);
+  const NDArray weights = intake::weights (who, args, 1, data);
+  const auto method = intake::method (who, args, 2);
+
+  double variance, mean;
+  std::size_t n;
+  if (method == intake::variance_method::lazy)
+    {
+      accumulator_set<double, stats<tag::lazy_weighted_variance,
+                                    tag::weighted_mean, tag::count>,
+                      double> acc;
+      intake::each_pair (data, weights, intake::feed_weighted (acc));
+      // The weighted second moment less the squared mean can come out a
+      // little below zero by rounding when the samples are (nearly) equal.
+      variance = extract::weighted_variance (acc);
+      if (variance < 0)
+        variance = 0;
+      mean = extract::weighted_mean (acc);
+      n = extract::count (acc);
+    }
+  else
+    {
+      accumulator_set<double, stats<tag::weighted_variance,
+                                    tag::immediate_weighted_mean, tag::count>,
+                      double> acc;
+      intake::each_pair (data, weights, intake::feed_weighted (acc));
+      variance = extract::weighted_variance (acc);
+      mean = extract::weighted_mean (acc);
+      n = extract::count (acc);
+    }
+
+  return intake::record ()
+    .add ("variance", variance)
+    .add ("weighted_mean", mean)
+    .add ("count", intake::as_double (n))
+    .add_text ("method", intake::method_name (method));
+}
+
+/*
+%!test
+%! x = [1, 2, 3, 4, 5];  w = [2, 3, 1, 4, 1];
+%! r = boost_accumulators_weighted_variance_and_variants (x, w);
+%! assert (fieldnames (r), {"variance"; "weighted_mean"; "count"; "method"});
+%! assert (r.variance, 1.7190082644628095, 4 * eps);
+%! assert (r.weighted_mean, 2.909090909090909, 4 * eps);
+%! assert (r.count, 5);
+%! assert (r.method, "lazy");
+%! assert (! is_dq_string (r.method));
+%! assert (boost_accumulators_weighted_variance_and_variants (x, w, "lazy"), r);
+%! ri = boost_accumulators_weighted_variance_and_variants (x, w, 'immediate');
+%! assert (ri.variance, 1.7190082644628093, 4 * eps);
+%! assert (ri.weighted_mean, 2.909090909090909, 4 * eps);
+%! assert (ri.count, 5);
+%! assert (ri.method, "immediate");
+
+## The weighted population variance of the kept pairs, any shape
+%!test
+%! x = [2.5, NaN, -1; 7, 3, 4];  w = [1, 2, 3, 0.5, NaN, 2];
+%! k = ! isnan (x(:)) & ! isnan (w(:));
+%! xv = x(:)(k);  wv = w(:)(k);
+%! m = sum (wv .* xv) / sum (wv);
+%! v = sum (wv .* (xv - m) .^ 2) / sum (wv);
+%! for method = {"lazy", "immediate"}
+%!   r = boost_accumulators_weighted_variance_and_variants (x, w, method{1});
+%!   assert ([r.variance, r.weighted_mean, r.count], [v, m, 4], 1e-12);
+%!   assert (boost_accumulators_weighted_variance_and_variants (x(:)', w', method{1}), r);
+%! endfor
+
+## Equal samples: never a negative variance
+%!assert (boost_accumulators_weighted_variance_and_variants ([0.1, 0.1, 0.1], [1, 2, 3]).variance, 0)
+%!assert (boost_accumulators_weighted_variance_and_variants (repmat (0.7, 1, 6), 1:6).variance, 0)
+
+## The immediate method keeps its precision far from zero
+%!assert (boost_accumulators_weighted_variance_and_variants (1e8 + [1, 2, 3], [1, 1, 1], "immediate").variance, 2/3, 1e-7)
+
+## No kept pair: no error
+%!assert (boost_accumulators_weighted_variance_and_variants (NaN, 1), struct ("variance", NaN, "weighted_mean", NaN, "count", 0, "method", "lazy"))
+%!assert (boost_accumulators_weighted_variance_and_variants ([1, 2], [NaN, NaN], "immediate"), struct ("variance", 0, "weighted_mean", 0, "count", 0, "method", "immediate"))
+%!assert (boost_accumulators_weighted_variance_and_variants ([], []), struct ("variance", NaN, "weighted_mean", NaN, "count", 0, "method", "lazy"))
+
+%!error <Invalid call to boost_accumulators_weighted_variance_and_variants> boost_accumulators_weighted_variance_and_variants (1)
+%!error <Invalid call to boost_accumulators_weighted_variance_and_variants> boost_accumulators_weighted_variance_and_variants (1, 1, "lazy", 1)
+%!error <boost_accumulators_weighted_variance_and_variants: DATA must be a numeric matrix> boost_accumulators_weighted_variance_and_variants ({1}, 1, "bad")
+%!error <boost_accumulators_weighted_variance_and_variants: WEIGHTS must be a numeric matrix> boost_accumulators_weighted_variance_and_variants (1, {1}, "bad")
+## WEIGHTS is checked before METHOD
+%!error <boost_accumulators_weighted_variance_and_variants: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_variance_and_variants ([1, 2], 1, "bad")
+%!test
+%! for m = {"Lazy", "lazy ", "IMMEDIATE", "", 1, {"lazy"}}
+%!   try
+%!     boost_accumulators_weighted_variance_and_variants ([1, 2], [1, 1], m{1});
+%!     error ("METHOD accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_weighted_variance_and_variants: METHOD must be 'lazy' or 'immediate'");
+%!   end_try_catch
+%! endfor
+*/
