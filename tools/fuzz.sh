@@ -14,7 +14,9 @@
 #                    the module's name, S and K
 #   --jobs J         modules fuzzed at once (default: nproc)
 #   --timeout T      seconds one call may take before it counts as a hang
-#                    (default 10)
+#                    (default 30: the slowest well-formed calls, a P^2
+#                    estimator of 10000 cells over 50000 samples, take about
+#                    5 s on a loaded machine)
 #   --mem MB         address-space limit of each fuzz process, so that a huge
 #                    count fails to allocate (default 4096; 0: none, as the
 #                    sanitized modules need, whose runtime reserves terabytes
@@ -26,7 +28,7 @@
 # Ends with the line "N passed, N failed", counting modules; exits non-zero
 # when a module failed.
 set -u
-calls=1000 seed=1 jobs=$(nproc) timeout=10 mem=4096 max_faults=3
+calls=1000 seed=1 jobs=$(nproc) timeout=30 mem=4096 max_faults=3
 only=() replay=""
 while [ $# -gt 0 ]; do
   case "$1" in

@@ -471,8 +471,9 @@ endfunction
 
 ## A DATA argument: its source, its element count and its row count.  With
 ## COLS 2, mostly a two-column matrix.  At most 50000 elements, so that no
-## well-formed call takes seconds (a P^2 estimator with 10000 cells spends
-## 10000 steps on every sample) and passes for a hang.
+## well-formed call comes near the hang limit (a P^2 estimator with 10000 cells spends
+## 10000 steps on every sample, about 5 s for 50000 samples) and passes
+## for a hang.
 function [s, n, r] = acc_data (cols)
   x = rand ();
   if (cols == 2 && x < 0.7)
