@@ -225,7 +225,9 @@ namespace boost_oct
     // The feeder is copied when it is a small closure holding references
     // (what feed_all and feed_weighted return, or a lambda capturing by
     // reference); any other feeder, such as a store with state of its own,
-    // is called through a reference to it instead.
+    // is called through a reference to it instead.  A copied feeder must
+    // therefore keep no state of its own (no mutable lambda): whatever it
+    // changes lives in the sets it refers to.
     template <typename Feed>
     inline auto slice_feeder (Feed& feed)
     {
@@ -244,11 +246,11 @@ namespace boost_oct
                                        Feed feed)
     {
       std::uint64_t skipped = 0;
-      for (octave_idx_type i = 0; i < n; i++)
-        if (std::isnan (x[i]))
+      for (const double *end = x + n; x != end; x++)
+        if (std::isnan (*x))
           skipped++;
         else
-          feed (x[i]);
+          feed (*x);
       return skipped;
     }
 
@@ -259,11 +261,11 @@ namespace boost_oct
                                      octave_idx_type n, Feed feed)
     {
       std::uint64_t skipped = 0;
-      for (octave_idx_type i = 0; i < n; i++)
-        if (std::isunordered (x[i], y[i]))   // one of them is NaN
+      for (const double *end = x + n; x != end; x++, y++)
+        if (std::isunordered (*x, *y))   // one of them is NaN
           skipped++;
         else
-          feed (x[i], y[i]);
+          feed (*x, *y);
       return skipped;
     }
 
