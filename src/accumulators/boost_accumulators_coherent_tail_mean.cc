@@ -50,7 +50,8 @@ r = boost_accumulators_coherent_tail_mean (randn (10000, 1));
   accumulator_set<double, stats<tag::coherent_tail_mean<left>,
                                 tag::tail_quantile<left>>>
     l (tag::tail<left>::cache_size = c);
-  intake::require_samples (who, intake::each_sample_to (data, r, l));
+  intake::require_samples
+    (who, intake::each_sample (data, intake::feed_all (r, l)));
 
   const double pr = intake::tail_probability<right> ();
   const double pl = intake::tail_probability<left> ();

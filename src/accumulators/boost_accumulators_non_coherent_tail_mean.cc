@@ -46,7 +46,8 @@ r = boost_accumulators_non_coherent_tail_mean (randn (10000, 1));
     r (tag::tail<right>::cache_size = c);
   accumulator_set<double, stats<tag::non_coherent_tail_mean<left>>>
     l (tag::tail<left>::cache_size = c);
-  intake::require_samples (who, intake::each_sample_to (data, r, l));
+  intake::require_samples
+    (who, intake::each_sample (data, intake::feed_all (r, l)));
 
   return intake::record ()
     .add ("non_coherent_tail_mean_right",

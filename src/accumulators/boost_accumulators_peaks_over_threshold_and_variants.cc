@@ -53,7 +53,8 @@ r = boost_accumulators_peaks_over_threshold_and_variants (randn (1000, 1), 2.0);
 
   if (! intake::given (args, 2))
     {
-      intake::require_samples (who, intake::each_sample_to (data, u));
+      intake::require_samples
+        (who, intake::each_sample (data, intake::feed_all (u)));
       return intake::record ()
         .add ("pot_quantile", quantile (u, quantile_probability = p))
         .add ("pot_tail_mean", tail_mean (u, quantile_probability = p));

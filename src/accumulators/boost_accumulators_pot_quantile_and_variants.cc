@@ -52,7 +52,8 @@ r = boost_accumulators_pot_quantile_and_variants (randn (10000, 1), 0.999, 3.0);
   accumulator_set<double, stats<tag::peaks_over_threshold_prob<right>,
                                 tag::pot_quantile<right>>>
     p (pot_threshold_probability = 0.99, tag::tail<right>::cache_size = 2000);
-  intake::require_samples (who, intake::each_sample_to (data, v, p));
+  intake::require_samples
+    (who, intake::each_sample (data, intake::feed_all (v, p)));
 
   return intake::record ()
     .add ("quantile_threshold_value", quantile (v, quantile_probability = alpha))

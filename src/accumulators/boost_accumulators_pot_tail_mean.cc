@@ -55,7 +55,8 @@ r = boost_accumulators_pot_tail_mean (randn (10000, 1), 2.0);
 
   if (! intake::given (args, 2))
     {
-      intake::require_samples (who, intake::each_sample_to (data, r, l));
+      intake::require_samples
+        (who, intake::each_sample (data, intake::feed_all (r, l)));
       return intake::record ()
         .add ("tail_mean_right", tail_mean (r, quantile_probability = pr))
         .add ("tail_mean_left", tail_mean (l, quantile_probability = pl));

@@ -48,7 +48,8 @@ r = boost_accumulators_tail ([8, 3, 1, 5, 9, 2], 3);
     using LR = decltype (lr);
     accumulator_set<double, stats<tag::tail<LR>>>
       acc (tag::tail<LR>::cache_size = intake::tail_cache (cache, data.numel ()));
-    intake::require_samples (who, intake::each_sample_to (data, acc));
+    intake::require_samples
+      (who, intake::each_sample (data, intake::feed_all (acc)));
     const NDArray tail = intake::row_of (extract::tail (acc));
     return intake::record ()
       .add ("tail", tail)

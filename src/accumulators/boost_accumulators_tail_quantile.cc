@@ -51,7 +51,8 @@ r = boost_accumulators_tail_quantile (randn (10000, 1));
     using LR = decltype (lr);
     accumulator_set<double, stats<tag::tail_quantile<LR>>>
       acc (tag::tail<LR>::cache_size = intake::tail_cache (cache, data.numel ()));
-    intake::require_samples (who, intake::each_sample_to (data, acc));
+    intake::require_samples
+      (who, intake::each_sample (data, intake::feed_all (acc)));
     return intake::record ()
       .add ("tail_quantile",
             extract::tail_quantile

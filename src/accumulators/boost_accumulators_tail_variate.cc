@@ -51,7 +51,7 @@ r = boost_accumulators_tail_variate ([8, 3; 5, 7; 9, 2; 3, 6], 3);
   return intake::with_side (side, [&] (auto lr) -> octave_value
   {
     intake::tail_keeper<decltype (lr)> keeper (cache, data.rows ());
-    intake::require_samples (who, intake::each_row_to (data, keeper),
+    intake::require_samples (who, intake::each_row (data, keeper),
                              "DATA contains no valid (non-NaN) rows");
     NDArray values, covariates;
     keeper.take (values, covariates);

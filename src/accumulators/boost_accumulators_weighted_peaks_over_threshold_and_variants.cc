@@ -46,7 +46,8 @@ r = boost_accumulators_weighted_peaks_over_threshold_and_variants (randn (1000, 
                                 tag::pot_quantile<right>,
                                 tag::pot_tail_mean<right>>, double>
     w (pot_threshold_value = threshold);
-  intake::require_samples (who, intake::each_pair_to (data, weights, w));
+  intake::require_samples
+    (who, intake::each_pair (data, weights, intake::feed_weighted (w)));
   const double p = 0.99;
   return intake::record ()
     .add ("pot_quantile", quantile (w, quantile_probability = p))

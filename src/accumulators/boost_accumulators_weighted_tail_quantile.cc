@@ -57,7 +57,8 @@ r = boost_accumulators_weighted_tail_quantile (randn (10000, 1), w);
     using LR = decltype (lr);
     accumulator_set<double, stats<tag::tail_quantile<LR>>, double>
       acc (tag::tail<LR>::cache_size = intake::tail_cache (cache, data.numel ()));
-    intake::require_samples (who, intake::each_pair_to (data, weights, acc));
+    intake::require_samples
+      (who, intake::each_pair (data, weights, intake::feed_weighted (acc)));
 
     // The estimator walks the tail until the weights it has passed reach
     // this share of the weight sum; with a share that is not positive

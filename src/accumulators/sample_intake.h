@@ -214,21 +214,72 @@ namespace boost_oct
         }
     }
 
+    // The passes below run each slice in a function of its own that takes
+    // the data pointers and the feeder as parameters, by value.  Captured
+    // by reference (as the slice lambda of in_slices captures them) they
+    // would be loaded from memory again after every sample: a set writes
+    // memory of the same types (indices, pointers, doubles), which the
+    // compiler must assume may be the pointers or the feeder's references.
+    // As parameters they live in registers for the whole slice.
+    //
+    // The feeder is copied when it is a small closure holding references
+    // (what feed_all and feed_weighted return, or a lambda capturing by
+    // reference); any other feeder, such as a store with state of its own,
+    // is called through a reference to it instead.  A copied feeder must
+    // therefore keep no state of its own (no mutable lambda): whatever it
+    // changes lives in the sets it refers to.
+    template <typename Feed>
+    inline auto slice_feeder (Feed& feed)
+    {
+      if constexpr (std::is_trivially_copyable<Feed>::value
+                    && sizeof (Feed) <= 8 * sizeof (void *))
+        return feed;
+      else
+        return [&feed] (auto... v) { feed (v...); };
+    }
+
+    // FEED (x[i]) for each i in [0, N) with x[i] not NaN; returns the number
+    // of NaN skipped.  The skipped elements are counted, off the common
+    // path.
+    template <typename Feed>
+    inline std::uint64_t sample_slice (const double *x, octave_idx_type n,
+                                       Feed feed)
+    {
+      std::uint64_t skipped = 0;
+      for (const double *end = x + n; x != end; x++)
+        if (std::isnan (*x))
+          skipped++;
+        else
+          feed (*x);
+      return skipped;
+    }
+
+    // FEED (x[i], y[i]) for each i in [0, N) with neither value NaN;
+    // returns the number of elements skipped.
+    template <typename Feed>
+    inline std::uint64_t pair_slice (const double *x, const double *y,
+                                     octave_idx_type n, Feed feed)
+    {
+      std::uint64_t skipped = 0;
+      for (const double *end = x + n; x != end; x++, y++)
+        if (std::isunordered (*x, *y))   // one of them is NaN
+          skipped++;
+        else
+          feed (*x, *y);
+      return skipped;
+    }
+
     // The sample stream: FEED (x) for every element of DATA, in storage
     // order, that is not NaN.  Returns the number fed.
     template <typename Feed>
     inline std::uint64_t each_sample (const NDArray& data, Feed&& feed)
     {
       const double *x = data.data ();
-      // The skipped elements are counted, off the common path.
+      const auto f = slice_feeder (feed);
       std::uint64_t skipped = 0;
       in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
       {
-        for (octave_idx_type i = b; i < e; i++)
-          if (std::isnan (x[i]))
-            skipped++;
-          else
-            feed (x[i]);
+        skipped += sample_slice (x + b, e - b, f);
       });
       return data.numel () - skipped;
     }
@@ -242,14 +293,11 @@ namespace boost_oct
     {
       const double *x = data.data ();
       const double *w = weights.data ();
+      const auto f = slice_feeder (feed);
       std::uint64_t skipped = 0;
       in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
       {
-        for (octave_idx_type i = b; i < e; i++)
-          if (std::isunordered (x[i], w[i]))   // one of them is NaN
-            skipped++;
-          else
-            feed (x[i], w[i]);
+        skipped += pair_slice (x + b, w + b, e - b, f);
       });
       return data.numel () - skipped;
     }
@@ -259,6 +307,29 @@ namespace boost_oct
       std::uint64_t samples;
       std::uint64_t pairs;
     };
+
+    // One slice of each_sample_and_pair over [0, N); adds what it fed to
+    // the counts it returns.
+    template <typename FeedSample, typename FeedPair>
+    inline fed_counts sample_and_pair_slice (const double *x, const double *w,
+                                             octave_idx_type n,
+                                             FeedSample feed_sample,
+                                             FeedPair feed_pair)
+    {
+      fed_counts fed = { 0, 0 };
+      for (octave_idx_type i = 0; i < n; i++)
+        if (! std::isnan (x[i]))
+          {
+            feed_sample (x[i]);
+            fed.samples++;
+            if (! std::isnan (w[i]))
+              {
+                feed_pair (x[i], w[i]);
+                fed.pairs++;
+              }
+          }
+      return fed;
+    }
 
     // Both streams in one pass, for unweighted and weighted sets side by
     // side: for each element, FEED_SAMPLE (x) when x is not NaN, and then
@@ -271,20 +342,15 @@ namespace boost_oct
     {
       const double *x = data.data ();
       const double *w = weights.data ();
+      const auto fs = slice_feeder (feed_sample);
+      const auto fp = slice_feeder (feed_pair);
       fed_counts fed = { 0, 0 };
       in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
       {
-        for (octave_idx_type i = b; i < e; i++)
-          if (! std::isnan (x[i]))
-            {
-              feed_sample (x[i]);
-              fed.samples++;
-              if (! std::isnan (w[i]))
-                {
-                  feed_pair (x[i], w[i]);
-                  fed.pairs++;
-                }
-            }
+        const fed_counts s = sample_and_pair_slice (x + b, w + b, e - b,
+                                                    fs, fp);
+        fed.samples += s.samples;
+        fed.pairs += s.pairs;
       });
       return fed;
     }
@@ -299,14 +365,11 @@ namespace boost_oct
       const octave_idx_type rows = data.rows ();
       const double *x = data.data ();
       const double *y = x + rows;
+      const auto f = slice_feeder (feed);
       std::uint64_t skipped = 0;
       in_slices (rows, [&] (octave_idx_type b, octave_idx_type e)
       {
-        for (octave_idx_type r = b; r < e; r++)
-          if (std::isunordered (x[r], y[r]))
-            skipped++;
-          else
-            feed (x[r], y[r]);
+        skipped += pair_slice (x + b, y + b, e - b, f);
       });
       return rows - skipped;
     }
@@ -316,6 +379,26 @@ namespace boost_oct
       std::uint64_t valid;   // rows with X and Y both numbers
       std::uint64_t fed;     // of those, rows whose weight is a number
     };
+
+    // One slice of each_weighted_row over [0, N).
+    template <typename Feed>
+    inline row_counts weighted_row_slice (const double *x, const double *y,
+                                          const double *w, octave_idx_type n,
+                                          Feed feed)
+    {
+      row_counts c = { 0, 0 };
+      for (octave_idx_type r = 0; r < n; r++)
+        if (! std::isunordered (x[r], y[r]))
+          {
+            c.valid++;
+            if (! std::isnan (w[r]))
+              {
+                feed (x[r], y[r], w[r]);
+                c.fed++;
+              }
+          }
+      return c;
+    }
 
     // The weighted row stream: FEED (x, y, w) for every row whose X, Y and
     // weight (WEIGHTS element r) are all numbers.
@@ -327,19 +410,13 @@ namespace boost_oct
       const double *x = data.data ();
       const double *y = x + rows;
       const double *w = weights.data ();
+      const auto f = slice_feeder (feed);
       row_counts n = { 0, 0 };
       in_slices (rows, [&] (octave_idx_type b, octave_idx_type e)
       {
-        for (octave_idx_type r = b; r < e; r++)
-          if (! std::isunordered (x[r], y[r]))
-            {
-              n.valid++;
-              if (! std::isnan (w[r]))
-                {
-                  feed (x[r], y[r], w[r]);
-                  n.fed++;
-                }
-            }
+        const row_counts s = weighted_row_slice (x + b, y + b, w + b, e - b, f);
+        n.valid += s.valid;
+        n.fed += s.fed;
       });
       return n;
     }
