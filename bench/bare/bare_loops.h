@@ -1,10 +1,27 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 // The loops of the bare benchmarks: every kept element straight into the
 // set, no interrupt polls, no argument checks, nothing else.  Kept means
 // what it means in the package: no NaN in the element (its value, its
 // weight, its X and Y).
 
-#ifndef BARE_LOOPS_H
-#define BARE_LOOPS_H
+#ifndef BOCT_BARE_LOOPS_H
+#define BOCT_BARE_LOOPS_H
 
 #include <octave/oct.h>
 #include <boost/accumulators/accumulators.hpp>

@@ -1,3 +1,20 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -7,7 +24,7 @@
 using namespace boost::accumulators;
 namespace intake = boost_oct::intake;
 
-BOOST_OCT_DEFUN (boost_accumulators_density, R"--(-*- texinfo -*-
+BOCT_DEFUN (boost_accumulators_density, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{density} =} boost_accumulators_density (@var{data})
 @deftypefnx {Loadable Function} {@var{density} =} boost_accumulators_density (@var{data}, @var{cache_size}, @var{num_bins})
 Estimate the probability density of @var{data} using Boost.Accumulators,

@@ -1,3 +1,20 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -50,7 +67,7 @@ cdist_median_defined (const Range& hist)
   return i >= 1 && i + 1 < n;
 }
 
-BOOST_OCT_DEFUN (boost_accumulators_median_and_variants, R"--(-*- texinfo -*-
+BOCT_DEFUN (boost_accumulators_median_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_median_and_variants (@var{data})
 @deftypefnx {Loadable Function} {@var{result} =} boost_accumulators_median_and_variants (@var{data}, @var{cache_size}, @var{num_bins})
 Compute the median of @var{data} using three different algorithms (P^2

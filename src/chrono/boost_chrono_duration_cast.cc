@@ -1,8 +1,25 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 #include "chrono_args.h"
 
 namespace chrono = boost_oct::chrono;
 
-BOOST_OCT_DEFUN (boost_chrono_duration_cast, R"--(-*- texinfo -*-
+BOCT_DEFUN (boost_chrono_duration_cast, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{value} =} boost_chrono_duration_cast (@var{count}, @var{unit}, @var{target_unit})
 Cast a duration from one time unit to another; the input duration is given
 by a numeric count and a unit string, the target unit by a string; returns
@@ -12,7 +29,7 @@ The result is always a whole number: the fraction is dropped twice, that
 of @var{count} in its own unit and that of the converted count (90 minutes
 are 1 hour).
 
-)--" CHRONO_UNIT_STRINGS "\n" CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
 @example
 @group
 v = boost_chrono_duration_cast (3600, 'seconds', 'hours')

@@ -1,15 +1,32 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 #include "chrono_args.h"
 
 namespace chrono = boost_oct::chrono;
 
-BOOST_OCT_DEFUN (boost_chrono_duration_count, R"--(-*- texinfo -*-
+BOCT_DEFUN (boost_chrono_duration_count, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{cnt} =} boost_chrono_duration_count (@var{value}, @var{unit})
 Return the tick count, in nanoseconds, of a duration specified by value and
 unit.  @var{unit} is one of 'hours', 'minutes', 'seconds', 'milliseconds',
 'microseconds' or 'nanoseconds'; the singular names and the abbreviations
 'h', 'min', 's', 'ms', 'us' and 'ns' are accepted too, in any letter case.
 
-)--" CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_NUMBER_RULES R"--(
 @var{cnt} is a double: exact up to 2^53 nanoseconds (about 104 days), the
 nearest double beyond.
 

@@ -1,15 +1,32 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 #include "chrono_args.h"
 
 namespace chrono = boost_oct::chrono;
 
-BOOST_OCT_DEFUN (boost_chrono_duration_ge, R"--(-*- texinfo -*-
+BOCT_DEFUN (boost_chrono_duration_ge, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_chrono_duration_ge (@var{value1}, @var{unit1}, @var{value2}, @var{unit2})
 Compare two durations for greater-than-or-equal; returns true if the first
 represents a time interval not shorter than the second.
 
 The durations are compared as counts of nanoseconds.
 
-)--" CHRONO_UNIT_STRINGS "\n" CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
 @example
 @group
 tf = boost_chrono_duration_ge (1, 'minutes', 60, 'seconds')

@@ -1,8 +1,25 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 #include "chrono_args.h"
 
 namespace chrono = boost_oct::chrono;
 
-BOOST_OCT_DEFUN (boost_chrono_duration_remainder_by_duration, R"--(-*- texinfo -*-
+BOCT_DEFUN (boost_chrono_duration_remainder_by_duration, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_chrono_duration_remainder_by_duration (@var{value1}, @var{unit1}, @var{value2}, @var{unit2})
 Return the remainder when dividing the first duration by the second; both
 are given by numeric values and unit strings; the result is a struct with
@@ -12,7 +29,7 @@ The remainder is counted in nanoseconds and has the sign of the first
 duration.  A second duration of no nanoseconds (0.5 hours, for one) is a
 division by zero.
 
-)--" CHRONO_UNIT_STRINGS "\n" CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
 @example
 @group
 r = boost_chrono_duration_remainder_by_duration (10, 'seconds', 3, 'seconds')

@@ -1,8 +1,25 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 // The six units of the chrono durations, their accepted names and the
 // conversions between a count in a unit and a count of nanoseconds.
 
-#ifndef BOOST_OCT_CHRONO_UNITS_H
-#define BOOST_OCT_CHRONO_UNITS_H
+#ifndef BOCT_CHRONO_UNITS_H
+#define BOCT_CHRONO_UNITS_H
 
 #include <cstdint>
 #include <string>
@@ -19,14 +36,14 @@ enum class ChronoUnit
 };
 
 // Unit strings as the help texts list them.
-#define CHRONO_UNIT_STRINGS                                             \
+#define BOCT_CHRONO_UNIT_STRINGS                                             \
   "Unit strings: 'hours', 'minutes', 'seconds', 'milliseconds', "       \
   "'microseconds', 'nanoseconds'.  The singular names and the "         \
   "abbreviations 'h', 'min', 's', 'ms', 'us' and 'ns' are accepted "    \
   "too, in any letter case.\n"
 
 // How numbers are read, for the help texts.
-#define CHRONO_NUMBER_RULES                                             \
+#define BOCT_CHRONO_NUMBER_RULES                                             \
   "The fraction of each number is dropped before its unit applies "     \
   "(1.9 seconds is 1 second, 0.5 hours is 0).  A number that is not "   \
   "finite, or a duration or result whose count of nanoseconds does not " \

@@ -1,9 +1,26 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 #include "calendar_input.h"
 #include "date_time_record.h"
 
 #include <cmath>
 
-BOOST_OCT_DEFUN (boost_ptime_from_time_t, R"--(-*- texinfo -*-
+BOCT_DEFUN (boost_ptime_from_time_t, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{ptime} =} boost_ptime_from_time_t (@var{time_t_value})
 Create a ptime from a @code{time_t} value (seconds since 1970-01-01
 00:00:00 UTC).

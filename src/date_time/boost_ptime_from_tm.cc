@@ -1,7 +1,24 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 #include "calendar_input.h"
 #include "date_time_record.h"
 
-BOOST_OCT_DEFUN (boost_ptime_from_tm, R"--(-*- texinfo -*-
+BOCT_DEFUN (boost_ptime_from_tm, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{ptime} =} boost_ptime_from_tm (@var{tm_struct})
 Convert a @code{tm} struct back to a ptime.
 

@@ -1,11 +1,28 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 // Reading the numbers of the calendar functions: years, months, days, tm
 // fields, day numbers and seconds since 1970.  Each is read with the
 // host's conversion, must be finite, and is then taken as the number it
 // is: a value beyond a calendar range is out of range, never reduced to
 // the 16 or 32 bits Boost stores it in.
 
-#ifndef BOOST_OCT_CALENDAR_INPUT_H
-#define BOOST_OCT_CALENDAR_INPUT_H
+#ifndef BOCT_CALENDAR_INPUT_H
+#define BOCT_CALENDAR_INPUT_H
 
 #include "../frame/frame.h"
 

@@ -1,9 +1,26 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 // The frame every module is built on: registration through DEFUN_DLD, the
 // argument-count rules, the error-text convention and the guard that keeps
 // a stray C++ exception from taking the interpreter down.
 
-#ifndef BOOST_OCT_FRAME_H
-#define BOOST_OCT_FRAME_H
+#ifndef BOCT_FRAME_H
+#define BOCT_FRAME_H
 
 #include <octave/oct.h>
 
@@ -44,7 +61,7 @@ namespace boost_oct
 // Defines the loadable function NAME with help text DOC.  The block that
 // follows is the body: it sees `who' (the function's name) and `args', and
 // returns exactly one octave_value.
-#define BOOST_OCT_DEFUN(name, doc)                                      \
+#define BOCT_DEFUN(name, doc)                                      \
   static octave_value name ## _body (const char *who,                   \
                                      const octave_value_list& args);    \
   DEFUN_DLD (name, args, , doc)                                         \

@@ -1,11 +1,28 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 #include "parse_time_duration.h"
 
-BOOST_OCT_DEFUN (boost_time_duration_is_negative, R"--(-*- texinfo -*-
+BOCT_DEFUN (boost_time_duration_is_negative, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_is_negative (@var{td})
 Return true if the time duration is negative, false otherwise.
 
 The input @var{td} can be specified as:
-)--" TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
 Based on @code{boost::posix_time::time_duration::is_negative()}.
 
 @example

@@ -1,13 +1,30 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 #include "parse_time_duration.h"
 #include "time_duration_arithmetic.h"
 #include "time_duration_record.h"
 
-BOOST_OCT_DEFUN (boost_time_duration_plus_time_duration, R"--(-*- texinfo -*-
+BOCT_DEFUN (boost_time_duration_plus_time_duration, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td} =} boost_time_duration_plus_time_duration (@var{td1}, @var{td2})
 Add two time_duration values and return the result as a new time_duration.
 
 Each time_duration can be specified as:
-)--" TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
 Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
 @qcode{"seconds"}, @qcode{"fractional_seconds"}, and
 @qcode{"total_seconds"}.  Special values follow Boost's rules (an infinity

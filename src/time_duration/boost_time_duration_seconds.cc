@@ -1,12 +1,29 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 #include "parse_time_duration.h"
 #include "time_duration_arithmetic.h"
 
-BOOST_OCT_DEFUN (boost_time_duration_seconds, R"--(-*- texinfo -*-
+BOCT_DEFUN (boost_time_duration_seconds, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{seconds} =} boost_time_duration_seconds (@var{td})
 Get the normalized number of seconds +/- (0..59) from a time duration.
 
 The input @var{td} can be specified as:
-)--" TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
 @strong{Note:} Calling this function on a special value time_duration
 (@qcode{"not_a_date_time"}, @qcode{"pos_infin"} or @qcode{"neg_infin"})
 raises an error.

@@ -1,8 +1,25 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 #include "../frame/frame.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
-BOOST_OCT_DEFUN (boost_time_duration_ticks_per_second, R"--(-*- texinfo -*-
+BOCT_DEFUN (boost_time_duration_ticks_per_second, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{ticks} =} boost_time_duration_ticks_per_second ()
 Return the number of ticks in a second.  For example, if the duration
 supports nanoseconds then the returned result will be 1,000,000,000

@@ -1,8 +1,25 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 // Decoding of time durations from a function's arguments: a struct, a text
 // (special-value name or delimited duration) or three or four numbers.
 
-#ifndef BOOST_OCT_PARSE_TIME_DURATION_H
-#define BOOST_OCT_PARSE_TIME_DURATION_H
+#ifndef BOCT_PARSE_TIME_DURATION_H
+#define BOCT_PARSE_TIME_DURATION_H
 
 #include "../frame/frame.h"
 
@@ -13,7 +30,7 @@
 // The list of accepted forms in the help text of every function that
 // decodes a duration, after the function's own opening line.  The _NAMING
 // form ends the text item with TEXT_TAIL (", or special value string ...").
-#define TIME_DURATION_INPUT_FORMS_NAMING(text_tail)                     \
+#define BOCT_TIME_DURATION_INPUT_FORMS_NAMING(text_tail)                     \
   "@itemize\n"                                                          \
   "@item A struct with fields @qcode{\"hours\"}, @qcode{\"minutes\"}, "  \
   "@qcode{\"seconds\"}, and optionally @qcode{\"fractional_seconds\"}\n" \
@@ -21,7 +38,7 @@
   "@item 3 or 4 numeric arguments: @var{hours}, @var{minutes}, "        \
   "@var{seconds}[, @var{fractional_seconds}]\n"                         \
   "@end itemize\n"
-#define TIME_DURATION_INPUT_FORMS TIME_DURATION_INPUT_FORMS_NAMING ("")
+#define BOCT_TIME_DURATION_INPUT_FORMS BOCT_TIME_DURATION_INPUT_FORMS_NAMING ("")
 
 // Decodes the duration whose argument group starts at position START and
 // ends before position END (the next group's start, or args.length ()).

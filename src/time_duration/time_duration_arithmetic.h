@@ -1,3 +1,20 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 // Checked arithmetic on time durations.  Special values (not-a-date-time
 // and the two infinities) follow Boost's own rules; ordinary durations are
 // computed on their tick counts with every step checked, so that a result
@@ -5,8 +22,8 @@
 // Boost would wrap or turn into the tick count of a special value, raises
 // "WHO: time_duration is out of range" instead.  Nothing here can trap.
 
-#ifndef BOOST_OCT_TIME_DURATION_ARITHMETIC_H
-#define BOOST_OCT_TIME_DURATION_ARITHMETIC_H
+#ifndef BOCT_TIME_DURATION_ARITHMETIC_H
+#define BOCT_TIME_DURATION_ARITHMETIC_H
 
 #include "../frame/frame.h"
 

@@ -1,3 +1,20 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
 // Test-only module: exposes the time-duration decoder and the splitting of
 // two items so that their rules can be tested before every function that
 // uses them exists.  Not part of the package.
@@ -18,7 +35,7 @@ describe (const pt::time_duration& td)
   return octave_value (double (td.ticks ()));
 }
 
-BOOST_OCT_DEFUN (td_decode_probe, R"--(-*- texinfo -*-
+BOCT_DEFUN (td_decode_probe, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{r} =} td_decode_probe (@var{kind}, @dots{})
 Decode the arguments after @var{kind} as the time-duration functions do.
 @var{kind} is @qcode{"one"} (one duration; @var{r} is its tick count or its
