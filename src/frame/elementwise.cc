@@ -1,0 +1,149 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
+#include "elementwise.h"
+
+#include <string>
+
+namespace boost_oct
+{
+  void
+  common_size::take (const dim_vector& dv, bool array_form)
+  {
+    if (array_form)
+      m_array = true;
+    if (dv.numel () == 1)
+      return;   // applies to every element of the others
+    m_array = true;
+    if (! m_sized)
+      {
+        m_dims = dv;
+        m_sized = true;
+        return;
+      }
+    if (! (dv == m_dims))
+      fail (m_who, "arguments must be scalars or arrays of one common size "
+            "(%s and %s given)", m_dims.str ().c_str (), dv.str ().c_str ());
+  }
+
+  void
+  number_current_error (octave_idx_type i)
+  {
+    const std::string suffix = " (element " + std::to_string (i + 1) + ")";
+    try
+      {
+        throw;
+      }
+    catch (octave::execution_exception& e)
+      {
+        e.set_message (e.message () + suffix);
+        throw;
+      }
+    catch (const std::exception& e)
+      {
+        error ("%s%s", e.what (), suffix.c_str ());
+      }
+  }
+
+  numbers::numbers (const char *who, const octave_value& v, const char *name)
+    : m_who (who), m_name (name), m_kind (kind::real_double),
+      m_dims (v.dims ()), m_step (v.numel () == 1 ? 0 : 1),
+      m_doubles (nullptr), m_signed (nullptr), m_unsigned (nullptr)
+  {
+    // The host's scalar conversions would take the first element of an
+    // array, the real part of a complex value and the code of a character
+    // without a word.
+    if (! (v.isnumeric () || v.islogical ()) || v.iscomplex ())
+      fail (who, "%s must be a real numeric scalar or array", name);
+
+    if (v.is_uint64_type ())
+      {
+        m_kind = kind::unsigned_int;
+        m_unsigned_array = v.uint64_array_value ();
+        m_unsigned = m_unsigned_array.data ();
+      }
+    else if (v.isinteger ())
+      {
+        // Every other integer class fits int64 exactly.
+        m_kind = kind::signed_int;
+        m_signed_array = v.int64_array_value ();
+        m_signed = m_signed_array.data ();
+      }
+    else
+      {
+        // A double array comes back sharing the caller's data.
+        m_double_array = v.array_value ();
+        m_doubles = m_double_array.data ();
+      }
+  }
+
+  void
+  numbers::refuse (const whole_number& w, octave_idx_type i) const
+  {
+    if (w.status == whole_number::not_finite)
+      not_finite (real (i));
+    fail (m_who, "%s is too large for a signed 64-bit integer", m_name);
+  }
+
+  void
+  numbers::not_finite (double d) const
+  {
+    fail (m_who, "%s must be a finite value, got %g", m_name, d);
+  }
+
+  texts::texts (const common_size& size)
+    : m_scalar (size.scalar ()), m_one (),
+      m_cell (size.scalar () ? dim_vector (0, 0) : size.dims ())
+  { }
+
+  void
+  texts::set (octave_idx_type i, const std::string& s)
+  {
+    if (m_scalar)
+      m_one = s;
+    else
+      m_cell(i) = text_value (s);
+  }
+
+  octave_value
+  texts::value () const
+  {
+    if (m_scalar)
+      return text_value (m_one);
+    return octave_value (m_cell);
+  }
+
+  record_of_arrays::record_of_arrays (const dim_vector& dv,
+                                      std::initializer_list<const char *> names)
+    : m_names (names)
+  {
+    m_arrays.reserve (m_names.size ());
+    for (std::size_t k = 0; k < m_names.size (); k++)
+      m_arrays.emplace_back (dv);
+    for (NDArray& a : m_arrays)
+      m_columns.push_back (a.fortran_vec ());
+  }
+
+  octave_scalar_map
+  record_of_arrays::map () const
+  {
+    octave_scalar_map m;
+    for (std::size_t k = 0; k < m_names.size (); k++)
+      m.setfield (m_names[k], octave_value (m_arrays[k]));
+    return m;
+  }
+}
