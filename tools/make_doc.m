@@ -21,12 +21,13 @@
 ## Write the function reference into folder @var{dir}: one page
 ## @file{@var{name}.html} per function listed in @file{INDEX}, rendered with
 ## @command{makeinfo} from the help text that @code{help @var{name}} shows,
-## with each See also name linked to its page, and @file{index.html}
-## listing the functions by the categories of @file{INDEX}.  The page of a
-## function that has demos names the @code{demo} command that runs them.
-## The functions must be on the load path.  Fails when a help text is not Texinfo, when
-## makeinfo reports anything (a warning included), or when a See also names
-## a function without a page.
+## with each See also name of the package linked to its page (a name from
+## outside, such as an Octave function, stays plain code), and
+## @file{index.html} listing the functions by the categories of
+## @file{INDEX}.  The page of a function that has demos names the
+## @code{demo} command that runs them.  The functions must be on the load
+## path.  Fails when a help text is not Texinfo or when makeinfo reports
+## anything, a warning included.
 ## @end deftypefn
 
 function make_doc (dir)
@@ -51,11 +52,7 @@ function make_doc (dir)
       faults{end+1} = sprintf ("%s: help text is %s, not Texinfo", name, format);
       continue;
     endif
-    [text, missing] = link_seealso (text, names);
-    if (! isempty (missing))
-      faults{end+1} = sprintf ("%s: See also names functions without a page: %s",
-                               name, strjoin (missing, ", "));
-    endif
+    text = link_seealso (text, names);
     summary.(name) = first_sentence (text);
     page = sprintf ("@settitle %s\n@node Top\n@top %s\n\n@noindent\n%s: %s\n\n%s\n",
                     name, name, home, category_of (categories, name),
@@ -85,7 +82,7 @@ function make_doc (dir)
 
   if (! isempty (faults))
     ## Without its index the reference counts as not written.
-    unlink (fullfile (dir, "index.html"));
+    [~] = unlink (fullfile (dir, "index.html"));
     error ("make_doc: %d fault(s):\n%s", numel (faults), strjoin (faults, "\n"));
   endif
   printf ("wrote %s/index.html and %d function pages\n", dir, numel (names));
@@ -114,17 +111,17 @@ function c = category_of (categories, name)
   c = categories(cellfun (@(n) any (strcmp (n, name)), {categories.names})).name;
 endfunction
 
-## Each name of the @seealso list becomes a link to its page.
-function [text, missing] = link_seealso (text, names)
-  missing = {};
+## Each name of the @seealso list that has a page becomes a link to it.
+function text = link_seealso (text, names)
   [tok, s, e] = regexp (text, '@seealso\{([^}]*)\}', "tokens", "start", "end", "once");
   if (isempty (tok))
     return;
   endif
   refs = strtrim (strsplit (tok{1}, ","));
-  missing = refs(! ismember (refs, names));
-  links = cellfun (@(n) sprintf ("@uref{%s.html,@code{%s}}", n, n), refs,
-                   "UniformOutput", false);
+  links = strcat ("@code{", refs, "}");
+  paged = ismember (refs, names);
+  links(paged) = cellfun (@(n) sprintf ("@uref{%s.html,@code{%s}}", n, n),
+                          refs(paged), "UniformOutput", false);
   text = [text(1:s-1), "@seealso{", strjoin(links, ", "), "}", text(e+1:end)];
 endfunction
 
