@@ -18,9 +18,16 @@
 # Top-level targets of the package.
 #
 #   make            build every module (src/*.oct) in parallel
-#   make check      build, check INDEX and README against src/, then run
-#                   every module's tests and help check
-#   make demo       build, then run demo/demo.m
+#   make check      build, check INDEX and README against src/ and inst/,
+#                   then run every module's tests and help check, and every
+#                   demo with its figures invisible
+#   make demo       build, then run the tour boost_demo (inst/boost_demo.m)
+#   make doc        build, then write the function reference doc/html/ (an
+#                   index by the categories of INDEX and one page per
+#                   function, from its help text) and doc/density.png, the
+#                   picture of a demo that the README shows
+#   make doc-check  make doc, then open the reference in headless Chromium
+#                   and follow every link
 #   make bench      build, then run the benchmarks of bench/
 #   make fuzz       build, then call every module many times with generated
 #                   arguments (CALLS per module, default 1000; SEED, default 1)
@@ -43,7 +50,7 @@ ICDIR := $(CURDIR)/build-installcheck
 CALLS ?= 1000
 SEED ?= 1
 
-.PHONY: all build probes check check-sanitize fuzz demo bench dist install installcheck clean
+.PHONY: all build probes check check-sanitize fuzz demo doc doc-check bench dist install installcheck clean
 
 all build:
 	$(MAKE) -C src -j$(JOBS)
@@ -53,7 +60,8 @@ probes: build
 
 check: build probes
 	tools/check-index.sh
-	tools/run-tests.sh $(addprefix --script ,$(wildcard tests/scripts/*.sh)) src src/build/probes
+	tools/run-tests.sh $(addprefix --script ,$(wildcard tests/scripts/*.sh) tools/run-demos.sh) \
+	  src src/build/probes
 
 fuzz: build
 	tools/fuzz.sh --calls $(CALLS) --seed $(SEED) --jobs $(JOBS) src
@@ -63,7 +71,23 @@ check-sanitize:
 	tools/check-sanitize.sh
 
 demo: build
-	$(OCTAVE) --path src demo/demo.m
+	$(OCTAVE) --path src --path inst --eval boost_demo
+
+# The reference is written anew when a help text or INDEX has changed, from
+# the modules that build has made.
+OCTAVE_DOC := $(OCTAVE) --path src --path inst --path tools
+HELP_SOURCES := $(wildcard src/*/boost_*.cc inst/*.m) INDEX DESCRIPTION tools/make_doc.m
+
+doc: doc/html/index.html doc/density.png
+
+doc/html/index.html: $(HELP_SOURCES) | build
+	$(OCTAVE_DOC) --eval 'make_doc ("doc/html")'
+
+doc/density.png: src/accumulators/boost_accumulators_density.cc tools/demo_png.m tools/run_demo.m | build
+	$(OCTAVE_DOC) --eval 'demo_png ("boost_accumulators_density", 1, "$@")'
+
+doc-check: doc
+	tools/doc-check.sh
 
 bench: build
 	$(MAKE) -C src -j$(JOBS) bench
@@ -72,25 +96,30 @@ bench: build
 	done
 
 DIST_FILES := DESCRIPTION INDEX COPYING NEWS README.md src/Makefile \
+  $(wildcard inst/*.m) doc/density.png \
   $(shell find src -mindepth 2 \( -name '*.cc' -o -name '*.h' \) -not -path 'src/build/*' -not -path 'src/build-sanitize/*' | sort)
 
 dist: $(TARBALL)
-$(TARBALL): $(DIST_FILES)
+$(TARBALL): $(DIST_FILES) doc/html/index.html
 	@mkdir -p dist
-	tar -czf $@ --transform 's,^,$(PKG)-$(VERSION)/,' $(DIST_FILES)
+	tar -czf $@ --transform 's,^,$(PKG)-$(VERSION)/,' $(DIST_FILES) doc/html
 	@echo "built $@"
 
 install: $(TARBALL)
 	$(OCTAVE) --eval 'pkg install $(TARBALL)'
 
 # The installed copy is what users get: install it into a fresh prefix,
-# load it, call a function, then run its own .cc-tst files against it.
+# load it, call a function, find its reference and its demos, run the tour,
+# then run its own .cc-tst files against it.
+ICLOAD := pkg prefix $(ICDIR) $(ICDIR); pkg local_list $(ICDIR)/octave_packages
 installcheck: $(TARBALL)
 	rm -rf $(ICDIR) && mkdir -p $(ICDIR)
-	$(OCTAVE) --eval 'pkg prefix $(ICDIR) $(ICDIR); pkg local_list $(ICDIR)/octave_packages; pkg install -local $(TARBALL); pkg load $(PKG); assert (boost_time_duration_to_simple_string (1, 2, 3), "01:02:03"); disp ("installed and loaded")'
-	tools/run-tests.sh --init 'pkg prefix $(ICDIR) $(ICDIR); pkg local_list $(ICDIR)/octave_packages; pkg load $(PKG)' \
+	$(OCTAVE) --eval '$(ICLOAD); pkg install -local $(TARBALL); pkg load $(PKG); assert (boost_time_duration_to_simple_string (1, 2, 3), "01:02:03"); disp ("installed and loaded")'
+	$(OCTAVE) --eval '$(ICLOAD); pkg load $(PKG); d = pkg ("list", "$(PKG)"){1}.dir; assert (exist (fullfile (d, "doc", "html", "index.html"), "file") == 2); [~, i] = test ("boost_accumulators_density", "grabdemo"); assert (numel (i) > 1); assert (strncmp (which ("boost_demo"), d, numel (d))); boost_demo' > $(ICDIR)/boost_demo.log
+	@echo "the installed copy has its reference and its demos, and boost_demo ran (output in $(ICDIR)/boost_demo.log)"
+	tools/run-tests.sh --init '$(ICLOAD); pkg load $(PKG)' \
 	  $$(find $(ICDIR) -name '*.cc-tst' -printf '%h\n' | sort -u)
 
 clean:
 	$(MAKE) -C src clean
-	rm -rf dist $(ICDIR)
+	rm -rf dist $(ICDIR) doc/html

@@ -19,8 +19,9 @@
 # Installs what building and testing the package needs on Debian 12 or a
 # similar Debian/Ubuntu release.  Run as root (or it re-runs itself with sudo).
 set -euo pipefail
+# gnuplot and the FreeFont faces draw the demos' plots without a display.
 packages=(make g++ octave liboctave-dev libboost-dev libboost-date-time-dev
-          libboost-chrono-dev texinfo ccache)
+          libboost-chrono-dev texinfo ccache gnuplot-nox fonts-freefont-otf)
 if [ "$(id -u)" != 0 ]; then exec sudo "$0" "$@"; fi
 missing=()
 for p in "${packages[@]}"; do

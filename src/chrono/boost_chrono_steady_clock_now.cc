@@ -62,4 +62,18 @@ t = boost_chrono_steady_clock_now ();
 %!error <Invalid call to boost_chrono_steady_clock_now> boost_chrono_steady_clock_now (1)
 %!error <Invalid call to boost_chrono_steady_clock_now> boost_chrono_steady_clock_now ([])
 %!error <Invalid call to boost_chrono_steady_clock_now> boost_chrono_steady_clock_now ('now', 2)
+
+%!demo
+%! ## Time a block of code with two readings of the steady clock: a loop,
+%! ## then the same sum without it
+%! t0 = boost_chrono_steady_clock_now ();
+%! s = 0;
+%! for k = 1:100000
+%!   s += sqrt (k);
+%! endfor
+%! t1 = boost_chrono_steady_clock_now ();
+%! v = sum (sqrt (1:100000));
+%! t2 = boost_chrono_steady_clock_now ();
+%! printf ("the loop:           %8.3f ms\n", (t1.count - t0.count) / 1e6);
+%! printf ("sum (sqrt (1:1e5)): %8.3f ms\n", (t2.count - t1.count) / 1e6);
 */
