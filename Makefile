@@ -53,26 +53,27 @@ probes: build
 
 check: build probes
 	tools/check-index.sh
-	tools/run-tests.sh $(addprefix --script ,$(wildcard tests/scripts/*.sh)) src src/build/probes
+	tools/run-tests.sh $(addprefix --script ,$(wildcard tests/scripts/*.sh)) src src/build/probes inst
 
 fuzz: build
-	tools/fuzz.sh --calls $(CALLS) --seed $(SEED) --jobs $(JOBS) src
+	tools/fuzz.sh --calls $(CALLS) --seed $(SEED) --jobs $(JOBS) src inst
 
 check-sanitize:
 	$(MAKE) -C src -j$(JOBS) SANITIZE=1 all probes
 	tools/check-sanitize.sh
 
 demo: build
-	$(OCTAVE) --path src demo/demo.m
+	$(OCTAVE) --path src --path inst demo/demo.m
 
 bench: build
 	$(MAKE) -C src -j$(JOBS) bench
 	for f in bench/*.m; do \
-	  $(OCTAVE) --path src --path src/build/bench --path bench/lib "$$f" || exit 1; \
+	  $(OCTAVE) --path src --path inst --path src/build/bench --path bench/lib "$$f" || exit 1; \
 	done
 
 DIST_FILES := DESCRIPTION INDEX COPYING NEWS README.md src/Makefile \
-  $(shell find src -mindepth 2 \( -name '*.cc' -o -name '*.h' \) -not -path 'src/build/*' -not -path 'src/build-sanitize/*' | sort)
+  $(shell find src -mindepth 2 \( -name '*.cc' -o -name '*.h' \) -not -path 'src/build/*' -not -path 'src/build-sanitize/*' | sort) \
+  $(wildcard inst/*.m)
 
 dist: $(TARBALL)
 $(TARBALL): $(DIST_FILES)
@@ -89,7 +90,7 @@ installcheck: $(TARBALL)
 	rm -rf $(ICDIR) && mkdir -p $(ICDIR)
 	$(OCTAVE) --eval 'pkg prefix $(ICDIR) $(ICDIR); pkg local_list $(ICDIR)/octave_packages; pkg install -local $(TARBALL); pkg load $(PKG); assert (boost_time_duration_to_simple_string (1, 2, 3), "01:02:03"); disp ("installed and loaded")'
 	tools/run-tests.sh --init 'pkg prefix $(ICDIR) $(ICDIR); pkg local_list $(ICDIR)/octave_packages; pkg load $(PKG)' \
-	  $$(find $(ICDIR) -name '*.cc-tst' -printf '%h\n' | sort -u)
+	  $$(find $(ICDIR) \( -name '*.cc-tst' -o -name 'boost_*.m' \) -printf '%h\n' | sort -u)
 
 clean:
 	$(MAKE) -C src clean

@@ -17,10 +17,11 @@
 # with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 # Checks that INDEX and the README's function list name exactly the user
-# functions that src/ builds (one src/FAMILY/boost_*.cc each).
+# functions that src/ builds (one src/FAMILY/boost_*.cc each) and the
+# classes of inst/ (one inst/boost_*.m each).
 set -u
 cd "$(dirname "$0")/.."
-built=$(ls src/*/boost_*.cc | xargs -n1 basename | sed 's/\.cc$//' | sort)
+built=$(ls src/*/boost_*.cc inst/boost_*.m | xargs -n1 basename | sed 's/\.\(cc\|m\)$//' | sort)
 indexed=$(grep -o '^ boost_[a-z0-9_]*' INDEX | tr -d ' ' | sort)
 readme=$(sed -n '/^## Functions/,/^## /p' README.md | grep -o '`boost_[a-z0-9_]*`' | tr -d '`' | sort)
 status=0
