@@ -480,7 +480,7 @@ endclassdef
 %! delete (s);   # a second delete does nothing
 %! assert (strtrim (evalc ("disp (s)")), "<a stream that no longer exists>");
 
-## Ids are never given twice, and a forged id is no stream
+## Ids are never given twice
 %!test
 %! a = boost_accumulators_stream ("count");
 %! b = boost_accumulators_stream ("count");
@@ -490,10 +490,6 @@ endclassdef
 %! clear b
 %! c = boost_accumulators_stream ("count");
 %! assert (c.id(2) != id(2));
-%!error <boost_accumulators_stream: this stream no longer exists> __boost_accumulators_stream__ ("add", uint64 ([1, 2]), 1)
-%!error <boost_accumulators_stream: not a stream> __boost_accumulators_stream__ ("add", [1, 2], 1)
-%!error <boost_accumulators_stream: not a stream> __boost_accumulators_stream__ ("result", "ab")
-%!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ ("bogus", uint64 ([1, 2]))
 
 %!test
 %! s = boost_accumulators_stream ("boost_accumulators_weighted_mean_and_variants");

@@ -321,3 +321,34 @@ one.  Called by the class; use @code{boost_accumulators_stream} instead.
   octave::print_usage ();
   return octave_value ();
 }
+
+/*
+## Ids: [token, serial]; an id of no stream of this load is refused, and a
+## forged one can reach no stream
+%!test
+%! id = __boost_accumulators_stream__ ("new", "count");
+%! assert (class (id), "uint64");
+%! assert (size (id), [1, 2]);
+%! __boost_accumulators_stream__ ("add", id, [1, NaN, 2]);
+%! assert (__boost_accumulators_stream__ ("result", id), 2);
+%! id2 = __boost_accumulators_stream__ ("new", "count");
+%! assert (id2(1), id(1));
+%! assert (id2(2), id(2) + 1);
+%! __boost_accumulators_stream__ ("free", id);
+%! __boost_accumulators_stream__ ("free", id);   # nothing left to free
+%! assert (__boost_accumulators_stream__ ("describe", id), "a stream that no longer exists");
+%! __boost_accumulators_stream__ ("free", id2);
+%!error <boost_accumulators_stream: this stream no longer exists> __boost_accumulators_stream__ ("add", uint64 ([1, 2]), 1)
+%!error <boost_accumulators_stream: not a stream> __boost_accumulators_stream__ ("add", [1, 2], 1)
+%!error <boost_accumulators_stream: not a stream> __boost_accumulators_stream__ ("result", "ab")
+%!error <boost_accumulators_stream: not a stream> __boost_accumulators_stream__ ("result", uint64 ([1, 2, 3]))
+%!test
+%! for id = {[], "x", {}, uint64([1, 2]), @sin}
+%!   __boost_accumulators_stream__ ("free", id{1});   # never an error
+%! endfor
+%!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ ("bogus", uint64 ([1, 2]))
+%!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ (1, uint64 ([1, 2]))
+%!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ ("new")
+%!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ ("result", uint64 ([1, 2]), 1)
+%!error <boost_accumulators_stream: add takes DATA, or DATA and WEIGHTS> __boost_accumulators_stream__ ("add", uint64 ([1, 2]))
+*/
