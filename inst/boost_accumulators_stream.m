@@ -233,6 +233,17 @@ endclassdef
 %!  endif
 %!endfunction
 %!
+## OP () must fail with the message MSG.
+%!function fails_with (op, msg)
+%!  try
+%!    op ();
+%!  catch err
+%!    assert (err.message, msg);
+%!    return;
+%!  end_try_catch
+%!  error ("no error, where the message was to be: %s", msg);
+%!endfunction
+%!
 %!function same_value (r, f, what)
 %!  if (! isequaln (r, f))
 %!    disp (r); disp (f);
@@ -342,12 +353,8 @@ endclassdef
 
 %!test
 %! for c = {{"moment", 7}, {"moment", 0}, {"moment", 2.5}, {"boost_accumulators_moment", NaN}}
-%!   try
-%!     boost_accumulators_stream (c{1}{:});
-%!     error ("option accepted");
-%!   catch err
-%!     assert (err.message, "boost_accumulators_moment: K must be a positive integer between 1 and 5");
-%!   end_try_catch
+%!   fails_with (@() boost_accumulators_stream (c{1}{:}),
+%!               "boost_accumulators_moment: K must be a positive integer between 1 and 5");
 %! endfor
 %!error <boost_accumulators_variance_and_variants: METHOD must be 'lazy' or 'immediate'> boost_accumulators_stream ("variance_and_variants", "Lazy")
 %!error <boost_accumulators_variance_and_variants: METHOD must be 'lazy' or 'immediate'> boost_accumulators_stream ("variance_and_variants", 1)
@@ -369,12 +376,7 @@ endclassdef
 
 %!function check_refused (s, chunk, msg)
 %!  before = result (s);
-%!  try
-%!    add (s, chunk{:});
-%!    error ("chunk accepted");
-%!  catch err
-%!    assert (err.message, msg);
-%!  end_try_catch
+%!  fails_with (@() add (s, chunk{:}), msg);
 %!  assert (result (s), before);
 %!endfunction
 
@@ -433,12 +435,7 @@ endclassdef
 %!test
 %! s = boost_accumulators_stream ("weighted_mean_and_variants");
 %! add (s, [NaN, 1], [1, NaN]);
-%! try
-%!   result (s);
-%!   error ("no error");
-%! catch err
-%!   assert (err.message, "boost_accumulators_weighted_mean_and_variants: DATA contains only NaN values");
-%! end_try_catch
+%! fails_with (@() result (s), "boost_accumulators_weighted_mean_and_variants: DATA contains only NaN values");
 %! add (s, 2, 3);
 %! assert (s.result ().weighted_mean, 2);
 
@@ -457,12 +454,8 @@ endclassdef
 %! clear s
 %! assert (result (s2), 3);
 %! clear s2
-%! try
-%!   __boost_accumulators_stream__ ("result", id);
-%!   error ("still there");
-%! catch err
-%!   assert (err.message, "boost_accumulators_stream: this stream no longer exists (it was deleted, or cleared by 'clear all' or 'clear functions')");
-%! end_try_catch
+%! fails_with (@() __boost_accumulators_stream__ ("result", id),
+%!             "boost_accumulators_stream: this stream no longer exists (it was deleted, or cleared by 'clear all' or 'clear functions')");
 
 %!test
 %! s = boost_accumulators_stream ("max");
@@ -470,12 +463,7 @@ endclassdef
 %! delete (s);
 %! m = "boost_accumulators_stream: this stream no longer exists (it was deleted, or cleared by 'clear all' or 'clear functions')";
 %! for op = {@() add (s, 1), @() result (s), @() s.add (1), @() s.result ()}
-%!   try
-%!     op{1} ();
-%!     error ("no error");
-%!   catch err
-%!     assert (err.message, m);
-%!   end_try_catch
+%!   fails_with (op{1}, m);
 %! endfor
 %! delete (s);   # a second delete does nothing
 %! assert (strtrim (evalc ("disp (s)")), "<a stream that no longer exists>");
@@ -496,36 +484,6 @@ endclassdef
 %! assert (evalc ("disp (s)"), "  <a stream of boost_accumulators_weighted_mean_and_variants, 0 chunks added with WEIGHTS>\n");
 %! add (s, 1, 1);
 %! assert (evalc ("disp (s)"), "  <a stream of boost_accumulators_weighted_mean_and_variants, 1 chunk added with WEIGHTS>\n");
-
-## A stream cleared from memory with its registry ('clear functions', 'clear
-## all') is an error to use; new streams work as before.
-%!test
-%! m = "boost_accumulators_stream: this stream no longer exists (it was deleted, or cleared by 'clear all' or 'clear functions')";
-%! s = boost_accumulators_stream ("count");
-%! add (s, [1, 2]);
-%! clear functions
-%! try
-%!   s.add (1);
-%!   error ("no error");
-%! catch err
-%!   assert (err.message, m);
-%! end_try_catch
-%! t = boost_accumulators_stream ("count");
-%! add (t, 1);
-%! evalin ("base", "clear all");
-%! ## (Until the class is loaded again, which the dot form does, Octave finds
-%! ## no add or result for an object of the cleared class.)
-%! for op = {@() t.add (1), @() add (t, 1), @() result (t), @() result (s)}
-%!   try
-%!     op{1} ();
-%!     error ("no error");
-%!   catch err
-%!     assert (err.message, m);
-%!   end_try_catch
-%! endfor
-%! u = boost_accumulators_stream ("count");
-%! add (u, [1, NaN, 3]);
-%! assert (result (u), 2);
 
 ## save refuses a stream: MAT files with the class's message, the other
 ## formats with Octave's own
@@ -575,3 +533,34 @@ endclassdef
 %! endfor
 %! assert (rss () - before < 16e3);   # kB
 %! assert (result (t).count, 2001e4);
+
+## A stream cleared from memory with its registry ('clear functions', 'clear
+## all') is an error to use; new streams work as before.  (Last of the
+## tests: the clearing takes the helpers of this file with it.)
+%!test
+%! m = "boost_accumulators_stream: this stream no longer exists (it was deleted, or cleared by 'clear all' or 'clear functions')";
+%! s = boost_accumulators_stream ("count");
+%! add (s, [1, 2]);
+%! clear functions
+%! try
+%!   s.add (1);
+%!   error ("no error");
+%! catch err
+%!   assert (err.message, m);
+%! end_try_catch
+%! t = boost_accumulators_stream ("count");
+%! add (t, 1);
+%! evalin ("base", "clear all");
+%! ## (Until the class is loaded again, which the dot form does, Octave finds
+%! ## no add or result for an object of the cleared class.)
+%! for op = {@() t.add (1), @() add (t, 1), @() result (t), @() result (s)}
+%!   try
+%!     op{1} ();
+%!     error ("no error");
+%!   catch err
+%!     assert (err.message, m);
+%!   end_try_catch
+%! endfor
+%! u = boost_accumulators_stream ("count");
+%! add (u, [1, NaN, 3]);
+%! assert (result (u), 2);
