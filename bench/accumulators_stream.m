@@ -20,8 +20,11 @@
 ## boost_accumulators_stream in chunks of 10^5 (the chunks made
 ## beforehand, so that only the feeding is timed).  Prints the ratio
 ## stream / function, whose goal is 1.1 at most, with "MISSED" beside a
-## ratio above it.  CPU time, median of 7 runs, the two alternated.  Run
-## with `make bench`.
+## ratio above it.  For the record it also times the function called once
+## on each chunk, which pays what chunks cost whatever reads them, and
+## prints stream / that: what the stream itself adds (the class's method
+## call, the registry).  CPU time, median of 7 runs, the three alternated.
+## Run with `make bench`.
 
 1;
 
@@ -29,6 +32,18 @@ function t = cpu_time (f)
   t0 = cputime ();
   f ();
   t = cputime () - t0;
+endfunction
+
+function called_on_chunks (f, opts, chunks, wchunks)
+  if (isempty (wchunks))
+    for k = 1:numel (chunks)
+      f (chunks{k}, opts{:});
+    endfor
+  else
+    for k = 1:numel (chunks)
+      f (chunks{k}, wchunks{k}, opts{:});
+    endfor
+  endif
 endfunction
 
 function r = fed_in_chunks (name, opts, chunks, wchunks)
@@ -74,7 +89,8 @@ table = {
 
 printf ("\nStreams: %d doubles (1%% NaN) in chunks of %d against one call, CPU time, median of %d runs\n",
         n, chunk, reps);
-printf ("%-40s %10s %10s %7s %6s\n", "function", "call ms", "stream ms", "ratio", "goal");
+printf ("%-38s %8s %9s %9s %7s %6s %12s\n", "function", "call ms", "chunks ms",
+        "stream ms", "ratio", "goal", "stream/chunks");
 for i = 1:rows (table)
   [name, opts, weighted, by_rows] = table{i, :};
   f = str2func (["boost_accumulators_" name]);
@@ -94,15 +110,17 @@ for i = 1:rows (table)
     args = {data, w, opts{:}};
   endif
   one = @() f (args{:});
+  each = @() called_on_chunks (f, opts, chunks, wchunks);
   fed = @() fed_in_chunks (name, opts, chunks, wchunks);
   assert (isequaln (one (), fed ()));     # and both loaded, caches warm
-  t = NaN (reps, 2);
+  t = NaN (reps, 3);
   for r = 1:reps
     t(r, 1) = cpu_time (one);
-    t(r, 2) = cpu_time (fed);
+    t(r, 2) = cpu_time (each);
+    t(r, 3) = cpu_time (fed);
   endfor
   m = median (t, 1);
-  ratio = m(2) / m(1);
+  ratio = m(3) / m(1);
   label = name;
   if (! isempty (opts))
     label = sprintf ("%s (%s)", name, num2str (opts{1}));
@@ -114,6 +132,6 @@ for i = 1:rows (table)
   if (! (ratio <= 1.1))
     verdict = " MISSED";
   endif
-  printf ("%-40s %10.2f %10.2f %7.3f %6s%s\n", label, 1e3 * m(1), 1e3 * m(2),
-          ratio, "<=1.1", verdict);
+  printf ("%-38s %8.2f %9.2f %9.2f %7.3f %6s %12.3f%s\n", label, 1e3 * m(1),
+          1e3 * m(2), 1e3 * m(3), ratio, "<=1.1", m(3) / m(2), verdict);
 endfor

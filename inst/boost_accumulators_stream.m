@@ -166,12 +166,34 @@ classdef boost_accumulators_stream < handle
       printf ("  <%s>\n", __boost_accumulators_stream__ ("describe", s.id));
     endfunction
 
+    ## Two streams are equal when they are the same stream (copies of one
+    ## handle).
+    function tf = eq (a, b)
+      tf = isa (a, "boost_accumulators_stream") ...
+           && isa (b, "boost_accumulators_stream") && isequal (a.id, b.id);
+    endfunction
+
+    function tf = ne (a, b)
+      tf = ! eq (a, b);
+    endfunction
+
+    function tf = isequal (a, varargin)
+      tf = true;
+      for i = 1:numel (varargin)
+        tf = tf && eq (a, varargin{i});
+      endfor
+    endfunction
+
+    function tf = isequaln (a, varargin)
+      tf = isequal (a, varargin{:});
+    endfunction
+
     function v = get.not_saved (s)
-      error ("boost_accumulators_stream: a stream cannot be saved");
+      error ("boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
     endfunction
 
     function saveobj (s)
-      error ("boost_accumulators_stream: a stream cannot be saved");
+      error ("boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
     endfunction
 
   endmethods
@@ -485,6 +507,24 @@ endclassdef
 %! add (s, 1, 1);
 %! assert (evalc ("disp (s)"), "  <a stream of boost_accumulators_weighted_mean_and_variants, 1 chunk added with WEIGHTS>\n");
 
+## Streams are equal when they are one stream
+%!test
+%! s = boost_accumulators_stream ("count");
+%! t = s;
+%! u = boost_accumulators_stream ("count");
+%! assert (s == t);
+%! assert (! (s == u));
+%! assert (s != u);
+%! assert (isequal (s, t, s));
+%! assert (! isequal (s, u));
+%! assert (! isequal (s, 1));
+%! assert (! isequal (1, s));
+%! assert (isequaln (s, t));
+%!test
+%! warning ("off", "Octave:classdef-to-struct", "local");
+%! fails_with (@() struct (boost_accumulators_stream ("count")),
+%!             "boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+
 ## save refuses a stream: MAT files with the class's message, the other
 ## formats with Octave's own
 %!test
@@ -497,7 +537,7 @@ endclassdef
 %!       save (fmt{1}, f, "s");
 %!       error ("saved");
 %!     catch err
-%!       assert (err.message, "boost_accumulators_stream: a stream cannot be saved");
+%!       assert (err.message, "boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
 %!     end_try_catch
 %!   endfor
 %!   for fmt = {"-text", "-binary"}

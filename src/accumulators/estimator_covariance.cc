@@ -41,10 +41,12 @@ namespace boost_oct
 
         void add (const NDArray& data, const NDArray *) override
         {
-          auto& acc = m_acc;
-          intake::each_row (data, [&] (double x, double y)
+          on_stack (m_acc, [&] (auto& acc)
           {
-            acc (x, covariate1 = y);
+            intake::each_row (data, [&] (double x, double y)
+            {
+              acc (x, covariate1 = y);
+            });
           });
         }
 

@@ -43,10 +43,15 @@ namespace boost_oct
         void add (const NDArray& data, const NDArray *weights) override
         {
           if (weights)
-            intake::each_pair (data, *weights,
-                               intake::feed_weighted (m_weighted));
+            on_stack (m_weighted, [&] (auto& acc)
+            {
+              intake::each_pair (data, *weights, intake::feed_weighted (acc));
+            });
           else
-            intake::each_sample (data, intake::feed_all (m_plain));
+            on_stack (m_plain, [&] (auto& acc)
+            {
+              intake::each_sample (data, intake::feed_all (acc));
+            });
         }
 
         octave_value result (const char *, bool weighted) override

@@ -40,7 +40,10 @@ namespace boost_oct
       public:
         void add (const NDArray& data, const NDArray *) override
         {
-          intake::each_sample (data, intake::feed_all (m_acc));
+          on_stack (m_acc, [&] (auto& acc)
+          {
+            intake::each_sample (data, intake::feed_all (acc));
+          });
         }
 
         octave_value result (const char *, bool) override

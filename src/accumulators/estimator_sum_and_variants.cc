@@ -44,15 +44,22 @@ namespace boost_oct
         {
           if (! weights)
             {
-              intake::each_sample (data, intake::feed_all (m_plain));
+              on_stack (m_plain, [&] (auto& acc)
+              {
+                intake::each_sample (data, intake::feed_all (acc));
+              });
               return;
             }
-          auto& acc = m_weighted;
-          auto& variates = m_variates;
-          intake::each_pair (data, *weights, [&] (double x, double w)
+          on_stack (m_weighted, [&] (auto& acc)
           {
-            acc (x, weight = w);
-            variates (x);
+            on_stack (m_variates, [&] (auto& variates)
+            {
+              intake::each_pair (data, *weights, [&] (double x, double w)
+              {
+                acc (x, weight = w);
+                variates (x);
+              });
+            });
           });
         }
 

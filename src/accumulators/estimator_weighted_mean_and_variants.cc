@@ -44,10 +44,12 @@ namespace boost_oct
 
         void add (const NDArray& data, const NDArray *weights) override
         {
-          auto& acc = m_acc;
-          intake::each_pair (data, *weights, [&] (double x, double w)
+          on_stack (m_acc, [&] (auto& acc)
           {
-            acc (x, weight = w, covariate1 = x);
+            intake::each_pair (data, *weights, [&] (double x, double w)
+            {
+              acc (x, weight = w, covariate1 = x);
+            });
           });
         }
 
