@@ -57,13 +57,13 @@ namespace
 
   // Whether the chunks of a stream come with WEIGHTS: fixed by the
   // function, or for optional WEIGHTS by the first chunk.
-  enum class form { undecided, unweighted, weighted };
+  enum class weights_form { undecided, unweighted, weighted };
 
   struct stream
   {
     const estimators::kind *kind;
     std::unique_ptr<estimators::estimator> est;
-    form chunks;
+    weights_form chunks;
     // Why the stream refuses any further use, or null.
     const char *broken = nullptr;
     std::uint64_t added = 0;   // chunks fed
@@ -104,7 +104,7 @@ namespace
 
   // The stream of ARG; an error when there is none.
   stream&
-  find (const octave_value& arg)
+  stream_of (const octave_value& arg)
   {
     bool is_id;
     const auto it = streams.find (serial_of (arg, is_id));
@@ -119,7 +119,7 @@ namespace
   stream&
   usable (const octave_value& arg)
   {
-    stream& s = find (arg);
+    stream& s = stream_of (arg);
     if (s.broken)
       boost_oct::fail (self, "%s", s.broken);
     return s;
@@ -170,9 +170,9 @@ namespace
     s->kind = k;
     s->est = k->maker (k->name, options, nullptr);
     s->chunks = (k->weights == estimators::weights_use::none
-                 ? form::unweighted
+                 ? weights_form::unweighted
                  : k->weights == estimators::weights_use::required
-                 ? form::weighted : form::undecided);
+                 ? weights_form::weighted : weights_form::undecided);
 
     const std::uint64_t serial = ++last_serial;
     streams[serial] = std::move (s);
@@ -194,21 +194,21 @@ namespace
 
     switch (s.chunks)
       {
-      case form::unweighted:
+      case weights_form::unweighted:
         if (has_weights && k.weights == estimators::weights_use::none)
           boost_oct::fail (self, "%s takes no WEIGHTS", k.name);
         if (has_weights)
           boost_oct::fail (self, "the first chunk of this stream came without "
                            "WEIGHTS, so none of its chunks may have them");
         break;
-      case form::weighted:
+      case weights_form::weighted:
         if (! has_weights && k.weights == estimators::weights_use::required)
           boost_oct::fail (self, "%s needs WEIGHTS with every chunk", k.name);
         if (! has_weights)
           boost_oct::fail (self, "the first chunk of this stream came with "
                            "WEIGHTS, so each of its chunks must have them");
         break;
-      case form::undecided:
+      case weights_form::undecided:
         break;
       }
 
@@ -219,8 +219,8 @@ namespace
     if (has_weights)
       weights = estimators::read_weights (k, chunk, 1, data);
 
-    if (s.chunks == form::undecided)
-      s.chunks = has_weights ? form::weighted : form::unweighted;
+    if (s.chunks == weights_form::undecided)
+      s.chunks = has_weights ? weights_form::weighted : weights_form::unweighted;
     try
       {
         s.est->add (data, has_weights ? &weights : nullptr);
@@ -246,7 +246,7 @@ namespace
     if (args.length () != 2)
       octave::print_usage ();
     stream& s = usable (args(1));
-    return s.est->result (s.kind->name, s.chunks == form::weighted);
+    return s.est->result (s.kind->name, s.chunks == weights_form::weighted);
   }
 
   void
@@ -274,7 +274,7 @@ namespace
     std::string text = std::string ("a stream of ") + s.kind->name + ", "
                        + std::to_string (s.added) + " chunk"
                        + (s.added == 1 ? "" : "s") + " added";
-    if (s.chunks == form::weighted)
+    if (s.chunks == weights_form::weighted)
       text += " with WEIGHTS";
     if (s.broken)
       text += " (an add failed partway: no longer usable)";
