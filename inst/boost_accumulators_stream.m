@@ -563,12 +563,17 @@ endclassdef
 %! endif
 %! rss = @() sscanf (fileread ("/proc/self/status")(strfind (fileread ("/proc/self/status"), "VmRSS:") + 6:end), "%d", 1);
 %! x = randn (1e4, 1);
+%! xx = [x, x];
 %! s = boost_accumulators_stream ("covariance");
 %! t = boost_accumulators_stream ("mean_and_variants");
-%! add (s, [x, x]);  add (t, x, x);
+%! add (s, xx);  add (t, x, x);
 %! before = rss ();
 %! for i = 1:2000          # 2 x 320 MB of chunks
-%!   add (s, [x, x]);
+%!   ## Changed in place: a copy would be made, and memory would grow, only
+%!   ## if a stream still held the chunk before.
+%!   xx(1) = i;
+%!   x(1) = i;
+%!   add (s, xx);
 %!   add (t, x, x);
 %! endfor
 %! assert (rss () - before < 16e3);   # kB
@@ -576,31 +581,39 @@ endclassdef
 
 ## A stream cleared from memory with its registry ('clear functions', 'clear
 ## all') is an error to use; new streams work as before.  (Last of the
-## tests: the clearing takes the helpers of this file with it.)
+## tests: the clearing takes the helpers of this file with it.  Where Octave
+## keeps the registry's module in memory, as it does under the sanitizers,
+## the streams are kept too and go on working.)
 %!test
 %! m = "boost_accumulators_stream: this stream no longer exists (it was deleted, or cleared by 'clear all' or 'clear functions')";
 %! s = boost_accumulators_stream ("count");
 %! add (s, [1, 2]);
-%! clear functions
-%! try
-%!   s.add (1);
-%!   error ("no error");
-%! catch err
-%!   assert (err.message, m);
-%! end_try_catch
-%! t = boost_accumulators_stream ("count");
-%! add (t, 1);
-%! evalin ("base", "clear all");
-%! ## (Until the class is loaded again, which the dot form does, Octave finds
-%! ## no add or result for an object of the cleared class.)
-%! for op = {@() t.add (1), @() add (t, 1), @() result (t), @() result (s)}
+%! for clearing = {"clear functions", "clear all"}
+%!   token = s.id(1);
+%!   evalin ("base", clearing{1});
+%!   ## The dot form loads the class again; until then Octave finds no add
+%!   ## or result for an object of the cleared class.
 %!   try
-%!     op{1} ();
-%!     error ("no error");
+%!     s.add (1);
+%!     err.message = "";
 %!   catch err
-%!     assert (err.message, m);
 %!   end_try_catch
+%!   u = boost_accumulators_stream ("count");
+%!   add (u, [1, NaN, 3]);
+%!   assert (result (u), 2);
+%!   if (u.id(1) != token)   # the registry was unloaded and loaded again
+%!     assert (err.message, m);
+%!     for op = {@() add (s, 1), @() result (s), @() s.result ()}
+%!       try
+%!         op{1} ();
+%!         error ("no error");
+%!       catch err
+%!         assert (err.message, m);
+%!       end_try_catch
+%!     endfor
+%!   else
+%!     assert (err.message, "");
+%!     assert (result (s), 3);
+%!   endif
+%!   s = u;
 %! endfor
-%! u = boost_accumulators_stream ("count");
-%! add (u, [1, NaN, 3]);
-%! assert (result (u), 2);
