@@ -61,10 +61,10 @@ probes: build
 check: build probes
 	tools/check-index.sh
 	tools/run-tests.sh $(addprefix --script ,$(wildcard tests/scripts/*.sh) tools/run-demos.sh) \
-	  src src/build/probes
+	  src src/build/probes inst
 
 fuzz: build
-	tools/fuzz.sh --calls $(CALLS) --seed $(SEED) --jobs $(JOBS) src
+	tools/fuzz.sh --calls $(CALLS) --seed $(SEED) --jobs $(JOBS) src inst
 
 check-sanitize:
 	$(MAKE) -C src -j$(JOBS) SANITIZE=1 all probes
@@ -92,7 +92,7 @@ doc-check: doc
 bench: build
 	$(MAKE) -C src -j$(JOBS) bench
 	for f in bench/*.m; do \
-	  $(OCTAVE) --path src --path src/build/bench --path bench/lib "$$f" || exit 1; \
+	  $(OCTAVE) --path src --path inst --path src/build/bench --path bench/lib "$$f" || exit 1; \
 	done
 
 DIST_FILES := DESCRIPTION INDEX COPYING NEWS README.md src/Makefile \
@@ -118,7 +118,7 @@ installcheck: $(TARBALL)
 	$(OCTAVE) --eval '$(ICLOAD); pkg load $(PKG); d = pkg ("list", "$(PKG)"){1}.dir; assert (exist (fullfile (d, "doc", "html", "index.html"), "file") == 2); [~, i] = test ("boost_accumulators_density", "grabdemo"); assert (numel (i) > 1); assert (strncmp (which ("boost_demo"), d, numel (d))); boost_demo' > $(ICDIR)/boost_demo.log
 	@echo "the installed copy has its reference and its demos, and boost_demo ran (output in $(ICDIR)/boost_demo.log)"
 	tools/run-tests.sh --init '$(ICLOAD); pkg load $(PKG)' \
-	  $$(find $(ICDIR) -name '*.cc-tst' -printf '%h\n' | sort -u)
+	  $$(find $(ICDIR) \( -name '*.cc-tst' -o -name 'boost_*.m' \) -printf '%h\n' | sort -u)
 
 clean:
 	$(MAKE) -C src clean

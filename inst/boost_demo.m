@@ -150,6 +150,19 @@ z = [randn(1e7, 1), (1:1e7)'];
 tic;  r = boost_accumulators_tail_variate (z, 3);  t = toc;
 show (sprintf ("rows of the 3 largest of 1e7 normal samples (%.0f ms)", 1e3 * t), r.tail_variate);
 
+printf ("\nStreams: a statistics function fed in chunks (Boost.Accumulators)\n");
+s = boost_accumulators_stream ("variance_and_variants", "immediate");
+randn ("seed", 2);
+for k = 1:100
+  add (s, randn (1e5, 1));      # e.g. blocks read from a file with fread
+endfor
+show ("stream of variance_and_variants, 100 chunks of 1e5", result (s));
+s = boost_accumulators_stream ("moment", 2);
+add (s, [2, 4]);
+s.add (5);
+show ("moment 2 of the chunks [2, 4] and 5", result (s));
+show ("moment ([2, 4, 5], 2) in one call", boost_accumulators_moment ([2, 4, 5], 2));
+
 printf ("\nPlots: the demos of single functions draw them\n");
 printf ("  demo %s\n", "boost_accumulators_density", ...
         "boost_accumulators_weighted_density", ...

@@ -81,4 +81,4 @@ live () {
 live "1, 2, 3, 4" "ERROR: AddressSanitizer: heap-buffer-overflow"
 live "1, 2, 3" "runtime error: division of"
 
-exec tools/run-tests.sh --script tests/scripts/fuzz-smoke.sh "$B" "$B/probes"
+exec tools/run-tests.sh --script tests/scripts/fuzz-smoke.sh "$B" "$B/probes" inst
