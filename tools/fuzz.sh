@@ -70,8 +70,12 @@ modules=()
 for d in "$@"; do
   d=$(cd "$d" && pwd) || exit 2
   path="$path:$d"
+  # Of the .m files, the classes: a function file such as the tour takes
+  # no arguments, and called without any it would run whole every time.
   for f in "$d"/boost_*.oct "$d"/boost_*.m; do
-    [ -e "$f" ] && modules+=("$(basename "$f" | sed 's/\.\(oct\|m\)$//')")
+    [ -e "$f" ] || continue
+    case $f in *.m) grep -q '^classdef' "$f" || continue ;; esac
+    modules+=("$(basename "$f" | sed 's/\.\(oct\|m\)$//')")
   done
 done
 if [ -n "$replay" ]; then
