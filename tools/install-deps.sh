@@ -27,7 +27,7 @@ packages=(make g++ octave "octave-dev|liboctave-dev" libboost-dev
           libboost-date-time-dev libboost-chrono-dev texinfo ccache)
 if [ "$(id -u)" != 0 ]; then exec sudo "$0" "$@"; fi
 installed () {
-  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+  [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = 'install ok installed' ]
 }
 missing=()
 for entry in "${packages[@]}"; do
@@ -42,7 +42,8 @@ install=()
 for entry in "${missing[@]}"; do
   pick=
   for p in ${entry//|/ }; do
-    if apt-cache policy "$p" 2>/dev/null | grep -q 'Candidate: [^(]'; then
+    policy=$(apt-cache policy "$p" 2>/dev/null)
+    if grep -q 'Candidate: [^(]' <<< "$policy"; then
       pick=$p; break
     fi
   done
