@@ -36,6 +36,8 @@
 #                      /etc/apt/sources.list and /etc/apt/sources.list.d/)
 #
 # Logs: CACHE/logs/NAME.log (full output of the host's build and tests).
+# A root stays as it was made (unstable too): remove CACHE/NAME to make it
+# anew from the archive of the day.  One run at a time holds the cache.
 set -u
 
 # The hosts: a name, the Debian suite, and apt options the root needs.
@@ -102,6 +104,8 @@ if ! command -v debootstrap > /dev/null; then
     { echo "check-hosts: cannot install debootstrap" >&2; exit 2; }
 fi
 mkdir -p "$CACHE/logs" || exit 2
+exec 9> "$CACHE/.lock"
+flock -n 9 || { echo "check-hosts: waiting for the run that holds $CACHE"; flock 9; }
 
 # ---- Mounts --------------------------------------------------------------
 # What the tests need inside a root: /proc, /dev and /dev/pts (the terminal
@@ -123,7 +127,13 @@ umount_all () {
 }
 trap umount_all EXIT
 trap 'exit 130' INT TERM
-mounted_below () { awk -v d="$1/" 'index($2 "/", d) == 1 { f = 1 } END { exit !f }' /proc/mounts; }
+mounts_below () { awk -v d="$1/" 'index($2 "/", d) == 1 { print $2 }' /proc/mounts; }
+mounted_below () { [ -n "$(mounts_below "$1")" ]; }
+# Mounts that a killed run left behind, deepest first.
+umount_leftovers () {
+  local m
+  mounts_below "$1" | sort -r | while read -r m; do umount -l "$m"; done
+}
 remove_root () {
   if mounted_below "$1"; then
     echo "check-hosts: something is still mounted below $1; not removing it" >&2
@@ -148,7 +158,10 @@ install_deps () {   # install_deps ROOT
 # ---- Making a root -------------------------------------------------------
 make_root () {   # make_root NAME: in a subshell, output to its log
   local name=$1 root=$CACHE/$1 tmp=$CACHE/$1.new
-  [ -e "$tmp" ] && { remove_root "$tmp" || return 1; }
+  if [ -e "$tmp" ]; then
+    umount_leftovers "$tmp"
+    remove_root "$tmp" || return 1
+  fi
   debootstrap --variant=minbase --include=git --components=main \
     "${SUITE[$name]}" "$tmp" "$MIRROR" || return 1
   # No services start inside; the host's own apt options.
@@ -208,6 +221,7 @@ for name in "${names[@]}"; do
   fi
   : > "$log"
   ok=1
+  umount_leftovers "$root"
   mount_root "$root" >> "$log" 2>&1 || ok=0
   if [ $ok = 1 ]; then
     install_deps "$root" >> "$log" 2>&1 || ok=0
