@@ -229,7 +229,8 @@ for name in "${names[@]}"; do
   rm -rf "$root/build/octave-boost" && mkdir -p "$root/build/octave-boost"
   tree_files | tar -C "$TREE" --null -T - -cf - | tar -C "$root/build/octave-boost" -xf - || ok=0
   octv=$(in_root "$root" "octave-cli --version | sed -n '1s/.*version //p'" 2>/dev/null)
-  boostv=$(sed -n 's/^#define BOOST_LIB_VERSION "\(.*\)"/\1/p' "$root/usr/include/boost/version.hpp" 2>/dev/null | tr _ .)
+  boostv=$(awk '$1 == "#define" && $2 == "BOOST_VERSION" { v = $3; printf "%d.%d.%d", v / 100000, v / 100 % 1000, v % 100 }' \
+             "$root/usr/include/boost/version.hpp" 2>/dev/null)
   head="$head: Octave ${octv:-?}, Boost ${boostv:-?}"
   times=() lines=()
   for step in "make build" "make check" "make installcheck"; do
