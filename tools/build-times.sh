@@ -17,14 +17,16 @@
 # with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 # Where the build time goes: builds a copy of src/ from cold (no ccache)
-# one step at a time, with and without the precompiled headers, timing
-# every compiler run, and prints per family the time of its precompiled
-# header, its shared code, and its modules' compiles and links.
+# with and without the precompiled headers, takes the CPU time of every
+# compiler run, and prints the time of each family's precompiled header,
+# of the shared code, and of the modules' compiles (per family) and links,
+# with the wall time of the whole build.
 #
-#   tools/build-times.sh [-j N] [MAKE-VARIABLE=VALUE...]
+#   tools/build-times.sh [-j N] [MODULE...]
 #
-# With -j N (default 1) the steps run N at a time: the total is then the
-# wall time of a build on N cores, the step times are less exact.
+# -j N (default 1) runs N steps at a time.  MODULE names limit the build to
+# those modules (and the shared code and headers they need), to sample the
+# cost of a module on a busy machine.
 set -u
 cd "$(dirname "$0")/.." || exit 2
 jobs=1
@@ -44,9 +46,13 @@ for a in "$@"; do
   [ "$prev" = -o ] && out=$a
   prev=$a
 done
-t0=$(date +%s.%N)
 "$@"; rc=$?
-printf '%s %s %.3f\n' "$kind" "$out" "$(echo "$(date +%s.%N) - $t0" | bc)" >> "$BOCT_TIMES_LOG"
+# The CPU seconds (user and system) of the compiler and its children: on a
+# busy machine they hold far better than the wall time.
+cpu=$(times | tail -n 1 | awk '{ s = 0
+        for (i = 1; i <= 2; i++) { split($i, ms, /[ms]/); s += ms[1] * 60 + ms[2] }
+        print s }')
+printf '%s %s %.3f\n' "$kind" "$out" "$cpu" >> "$BOCT_TIMES_LOG"
 exit $rc
 EOF
 chmod +x "$tmp/timed-cxx"
@@ -80,6 +86,6 @@ for pch in 1 0; do
     make -s -C "$tmp/src" -j"$jobs" PCH=$pch CXX_CMD="$tmp/timed-cxx $cxx" "$@" > "$tmp/make.log" 2>&1 ||
     { tail -n 20 "$tmp/make.log"; exit 1; }
   wall=$(echo "$(date +%s.%N) - $t0" | bc)
-  printf 'PCH=%s: %.0f s wall at -j%s\n' "$pch" "$wall" "$jobs"
+  printf 'PCH=%s: %.0f s wall at -j%s; CPU seconds:\n' "$pch" "$wall" "$jobs"
   summary "$tmp/log"
 done
