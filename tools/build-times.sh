@@ -49,9 +49,12 @@ done
 "$@"; rc=$?
 # The CPU seconds (user and system) of the compiler and its children: on a
 # busy machine they hold far better than the wall time.
-cpu=$(times | tail -n 1 | awk '{ s = 0
+# (times runs in this shell, not in a command substitution's subshell.)
+times > "$BOCT_TIMES_LOG.$$"
+cpu=$(tail -n 1 "$BOCT_TIMES_LOG.$$" | awk '{ s = 0
         for (i = 1; i <= 2; i++) { split($i, ms, /[ms]/); s += ms[1] * 60 + ms[2] }
         print s }')
+rm -f "$BOCT_TIMES_LOG.$$"
 printf '%s %s %.3f\n' "$kind" "$out" "$cpu" >> "$BOCT_TIMES_LOG"
 exit $rc
 EOF
