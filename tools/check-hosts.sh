@@ -179,12 +179,16 @@ make_root () {   # make_root NAME: in a subshell, output to its log
 }
 
 started=$(date +%s)
-jobs_made=()
+jobs_made=() makers=()
+# Stopped while roots are being made: each maker ends (once its current
+# command returns) through its own trap, which undoes its mounts.
+trap 'for p in "${makers[@]}"; do kill -TERM "$p" 2>/dev/null; done; wait; exit 130' INT TERM
 for name in "${names[@]}"; do
   [ -d "$CACHE/$name" ] && continue
   echo "check-hosts: making the root of $name (Debian ${SUITE[$name]} from $MIRROR)"
-  ( trap umount_all EXIT; make_root "$name" ) > "$CACHE/logs/$name-root.log" 2>&1 &
+  ( trap umount_all EXIT; trap 'exit 130' INT TERM; make_root "$name" ) > "$CACHE/logs/$name-root.log" 2>&1 &
   jobs_made+=("$name:$!")
+  makers+=("$!")
 done
 for j in "${jobs_made[@]}"; do
   if wait "${j#*:}"; then
@@ -194,6 +198,7 @@ for j in "${jobs_made[@]}"; do
     tail -n 25 "$CACHE/logs/${j%%:*}-root.log" | sed 's/^/  | /'
   fi
 done
+trap 'exit 130' INT TERM
 
 # ---- Building and testing ------------------------------------------------
 # The working tree as git sees it (tracked and new files, less what it
