@@ -34,6 +34,10 @@
 #   make check-sanitize  build every module again with AddressSanitizer and
 #                   UndefinedBehaviorSanitizer into src/build-sanitize, then
 #                   run the tests and the fuzz smoke against those modules
+#   make check-hosts  build and test the package on the other Debian releases
+#                   of tools/check-hosts.sh (other Octave and Boost versions),
+#                   each in a Debian root of its own (as root; the roots are
+#                   kept in /var/cache/octave-boost-hosts)
 #   make dist       the package tarball, dist/boost-VERSION.tar.gz
 #   make install    pkg install the tarball for the current user
 #   make installcheck  install the tarball into a temporary prefix, load it
@@ -50,13 +54,13 @@ ICDIR := $(CURDIR)/build-installcheck
 CALLS ?= 1000
 SEED ?= 1
 
-.PHONY: all build probes check check-sanitize fuzz demo doc doc-check bench dist install installcheck clean
+.PHONY: all build probes check check-sanitize check-hosts fuzz demo doc doc-check bench dist install installcheck clean
 
 all build:
 	$(MAKE) -C src -j$(JOBS)
 
 probes: build
-	$(MAKE) -C src -j$(JOBS) probes
+	$(MAKE) -C tests -j$(JOBS) probes
 
 check: build probes
 	tools/check-index.sh
@@ -67,8 +71,12 @@ fuzz: build
 	tools/fuzz.sh --calls $(CALLS) --seed $(SEED) --jobs $(JOBS) src inst
 
 check-sanitize:
-	$(MAKE) -C src -j$(JOBS) SANITIZE=1 all probes
+	$(MAKE) -C src -j$(JOBS) SANITIZE=1 all
+	$(MAKE) -C tests -j$(JOBS) SANITIZE=1 probes
 	tools/check-sanitize.sh
+
+check-hosts:
+	tools/check-hosts.sh
 
 demo: build
 	$(OCTAVE) --path src --path inst --eval boost_demo
@@ -90,12 +98,12 @@ doc-check: doc
 	tools/doc-check.sh
 
 bench: build
-	$(MAKE) -C src -j$(JOBS) bench
+	$(MAKE) -C bench -j$(JOBS) bench
 	for f in bench/*.m; do \
 	  $(OCTAVE) --path src --path inst --path src/build/bench --path bench/lib "$$f" || exit 1; \
 	done
 
-DIST_FILES := DESCRIPTION INDEX COPYING NEWS README.md src/Makefile \
+DIST_FILES := DESCRIPTION INDEX COPYING NEWS README.md src/Makefile src/flags.mk \
   $(wildcard inst/*.m) doc/density.png \
   $(shell find src -mindepth 2 \( -name '*.cc' -o -name '*.h' \) -not -path 'src/build/*' -not -path 'src/build-sanitize/*' | sort)
 
