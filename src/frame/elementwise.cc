@@ -105,6 +105,80 @@ namespace boost_oct
     fail (m_who, "%s must be a finite value, got %g", m_name, d);
   }
 
+  namespace
+  {
+    // The value of field FIELD of the scalar struct V, or 0 where V has no
+    // such field (or is a struct array, whose fields are read per element).
+    octave_value
+    scalar_field (const octave_value& v, const char *field)
+    {
+      if (v.numel () == 1)
+        {
+          const octave_scalar_map m = v.scalar_map_value ();
+          if (m.isfield (field))
+            return m.getfield (field);
+        }
+      return octave_value (0.0);
+    }
+  }
+
+  number_field::number_field (const char *who, const octave_value& v,
+                              const char *field, const char *name)
+    : m_who (who), m_name (name),
+      m_present (v.isstruct () && v.map_value ().isfield (field)),
+      m_per_element (v.numel () != 1), m_dims (1, 1),
+      m_numbers (who, scalar_field (v, field), name), m_cells ()
+  {
+    if (m_per_element)
+      {
+        m_dims = v.dims ();
+        if (m_present)
+          m_cells = v.map_value ().contents (field);
+      }
+    else
+      m_dims = m_numbers.dims ();
+  }
+
+  numbers
+  number_field::element (octave_idx_type i) const
+  {
+    if (! m_present)
+      return m_numbers;
+    const octave_value& v = m_cells(i);
+    const numbers n (m_who, v, m_name);
+    if (n.numel () != 1)
+      fail (m_who, "%s must hold one number in each element of a struct "
+            "array", m_name);
+    return n;
+  }
+
+  text_items::text_items (const char *who, const octave_value& v,
+                          const char *name)
+    : m_who (who), m_name (name), m_cell_form (v.iscell ()),
+      m_dims (1, 1), m_one (), m_cell ()
+  {
+    if (m_cell_form)
+      {
+        m_cell = v.cell_value ();
+        m_dims = m_cell.dims ();
+      }
+    else if (v.is_string ())
+      m_one = v.string_value ();
+    else
+      fail (who, "%s must be a text or a cell array of texts", name);
+  }
+
+  std::string
+  text_items::text (octave_idx_type i) const
+  {
+    if (! m_cell_form)
+      return m_one;
+    const octave_value& v = m_cell(i);
+    if (! v.is_string ())
+      fail (m_who, "%s must be a text or a cell array of texts", m_name);
+    return v.string_value ();
+  }
+
   texts::texts (const common_size& size)
     : m_scalar (size.scalar ()), m_one (),
       m_cell (size.scalar () ? dim_vector (0, 0) : size.dims ())

@@ -312,6 +312,91 @@ namespace boost_oct
     const octave_uint64 *m_unsigned;
   };
 
+  // A numeric field of a struct argument, element by element.  The field of
+  // a scalar struct may hold a scalar or an array (read as numbers reads
+  // it); the field of a struct array must hold one number in each of the
+  // struct's elements, and the struct's size is the field's.  A field the
+  // struct does not have reads as 0 in every element.
+  class number_field
+  {
+  public:
+    // Field FIELD of the struct V, named NAME in messages.  A field of a
+    // scalar struct that is no real numeric value raises the error of
+    // numbers at once; in a struct array each element is checked when it
+    // is read.
+    number_field (const char *who, const octave_value& v, const char *field,
+                  const char *name);
+
+    const dim_vector& dims () const { return m_dims; }
+    bool array_form () const { return false; }
+    bool present () const { return m_present; }
+
+    // As the methods of numbers of the same names.  In a struct array, an
+    // element whose field is no real number raises "WHO: NAME must be a
+    // real numeric scalar or array", one that holds other than one number
+    // "WHO: NAME must hold one number in each element of a struct array".
+    double real (octave_idx_type i) const
+    {
+      if (! m_per_element)
+        return m_numbers.real (i);
+      return element (i).real (0);
+    }
+    whole_number integer (octave_idx_type i) const
+    {
+      if (! m_per_element)
+        return m_numbers.integer (i);
+      return element (i).integer (0);
+    }
+    double finite (octave_idx_type i) const
+    {
+      if (! m_per_element)
+        return m_numbers.finite (i);
+      return element (i).finite (0);
+    }
+    [[noreturn]] void refuse (const whole_number& w, octave_idx_type i) const
+    {
+      if (! m_per_element)
+        m_numbers.refuse (w, i);
+      element (i).refuse (w, 0);
+    }
+
+  private:
+    numbers element (octave_idx_type i) const;
+
+    const char *m_who;
+    const char *m_name;
+    bool m_present;
+    bool m_per_element;    // a field of a struct array
+    dim_vector m_dims;
+    numbers m_numbers;     // the field of a scalar struct (0 when absent)
+    Cell m_cells;          // the field of a struct array, one per element
+  };
+
+  // One text, or a cell array of texts read element by element (the cell
+  // makes an array call even with one element).
+  class text_items
+  {
+  public:
+    // V, named NAME in messages: a character string or a cell array.
+    // Anything else raises "WHO: NAME must be a text or a cell array of
+    // texts"; so does, when it is read, a cell element that is no string.
+    text_items (const char *who, const octave_value& v, const char *name);
+
+    const dim_vector& dims () const { return m_dims; }
+    bool array_form () const { return m_cell_form; }
+
+    // Element I (the one text, whatever I, when V is a string).
+    std::string text (octave_idx_type i) const;
+
+  private:
+    const char *m_who;
+    const char *m_name;
+    bool m_cell_form;
+    dim_vector m_dims;
+    std::string m_one;
+    Cell m_cell;
+  };
+
   // ---- Results ---------------------------------------------------------
 
   // Texts of the call's size: one text in a scalar call, a cell array of
@@ -350,6 +435,38 @@ namespace boost_oct
     std::vector<NDArray> m_arrays;
     std::vector<double *> m_columns;
   };
+
+  // ---- Results of an elementwise call ------------------------------------
+
+  // Run OP (i) for every element of SIZE (through for_each_element) and
+  // return what it gives: doubles as a double array of the call's size,
+  // truth values as a logical array, texts as a cell array of strings.  A
+  // scalar call gives a double scalar, a logical scalar or one text.
+  template <typename Op>
+  octave_value each_real (const common_size& size, Op&& op)
+  {
+    NDArray r (size.dims ());
+    double *p = r.fortran_vec ();
+    for_each_element (size, [&] (octave_idx_type i) { p[i] = op (i); });
+    return octave_value (r);   // narrowed to a scalar when 1x1
+  }
+
+  template <typename Op>
+  octave_value each_logical (const common_size& size, Op&& op)
+  {
+    boolNDArray r (size.dims ());
+    bool *p = r.fortran_vec ();
+    for_each_element (size, [&] (octave_idx_type i) { p[i] = op (i); });
+    return octave_value (r);   // narrowed to a scalar when 1x1
+  }
+
+  template <typename Op>
+  octave_value each_text (const common_size& size, Op&& op)
+  {
+    texts r (size);
+    for_each_element (size, [&] (octave_idx_type i) { r.set (i, op (i)); });
+    return r.value ();
+  }
 }
 
 #endif

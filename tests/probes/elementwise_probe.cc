@@ -41,12 +41,46 @@ integer parts of @var{a} and @var{b} added, failing where a sum reaches
 100 and throwing a @code{std::out_of_range} where it reaches 1000),
 @qcode{"half"} (half of @var{a}, failing for odd numbers),
 @qcode{"real"} (@var{a} as read), @qcode{"finite"},
-@qcode{"text"} (@var{a} written as a text) or @qcode{"record"}
-(fields @qcode{"a"} and @qcode{"twice"}).
+@qcode{"text"} (@var{a} written as a text), @qcode{"record"}
+(fields @qcode{"a"} and @qcode{"twice"}), @qcode{"positive"} (@var{a}
+greater than zero), @qcode{"field"} (field @qcode{"x"} of the struct
+@var{a}, -1 where it has none) or @qcode{"words"} (each text of @var{a}
+with "!" appended).
 @end deftypefn)--")
 {
   boost_oct::nargin_between (args, 2, 3);
   const std::string action = args(0).string_value ();
+
+  if (action == "field")
+    {
+      const boost_oct::number_field x (who, args(1), "x", "field 'x'");
+      boost_oct::common_size size (who);
+      size.take (x);
+      return boost_oct::each_real (size, [&] (octave_idx_type i)
+      {
+        return x.present () ? x.finite (i) : -1;
+      });
+    }
+  if (action == "words")
+    {
+      const boost_oct::text_items w (who, args(1), "W");
+      boost_oct::common_size size (who);
+      size.take (w);
+      return boost_oct::each_text (size, [&] (octave_idx_type i)
+      {
+        return w.text (i) + "!";
+      });
+    }
+  if (action == "positive")
+    {
+      const boost_oct::numbers a (who, args(1), "A");
+      boost_oct::common_size size (who);
+      size.take (a);
+      return boost_oct::each_logical (size, [&] (octave_idx_type i)
+      {
+        return a.finite (i) > 0;
+      });
+    }
   const boost_oct::numbers a (who, args(1), "A");
   boost_oct::common_size size (who);
   size.take (a);
@@ -159,4 +193,34 @@ integer parts of @var{a} and @var{b} added, failing where a sum reaches
 %! r = elementwise_probe ("record", zeros (0, 1));
 %! assert (fieldnames (r), {"a"; "twice"});
 %! assert (size (r.a), [0, 1]);
+## Struct fields: a scalar struct's field may be an array; a struct
+## array's field holds one number per element, checked when read
+%!assert (elementwise_probe ("field", struct ("x", [1 2; 3 4])), [1 2; 3 4])
+%!assert (elementwise_probe ("field", struct ("x", int64 (2)^53 + 1)), 2^53)
+%!assert (elementwise_probe ("field", struct ("y", 1)), -1)
+%!assert (elementwise_probe ("field", struct ("x", {1, 2, 3})), [1 2 3])
+%!assert (elementwise_probe ("field", struct ("y", {1; 2})), [-1; -1])
+%!assert (size (elementwise_probe ("field", struct ("x", {}))), [0, 0])
+%!assert (size (elementwise_probe ("field", struct ("x", zeros (0, 2)))), [0, 2])
+%!error <^elementwise_probe: field 'x' must be a finite value, got nan \(element 2\)$> elementwise_probe ("field", struct ("x", {1, NaN, "a"}))
+%!error <^elementwise_probe: field 'x' must be a real numeric scalar or array \(element 2\)$> elementwise_probe ("field", struct ("x", {1, "a", NaN}))
+%!error <^elementwise_probe: field 'x' must hold one number in each element of a struct array \(element 3\)$> elementwise_probe ("field", struct ("x", {1, 2, [1 2]}))
+%!error <^elementwise_probe: field 'x' must be a real numeric scalar or array$> elementwise_probe ("field", struct ("x", {{1}}))
+
+## Texts: one string, or a cell array of strings (an array call even with
+## one element)
+%!assert (elementwise_probe ("words", "ab"), "ab!")
+%!assert (elementwise_probe ("words", {"ab"}), {"ab!"})
+%!assert (elementwise_probe ("words", {"a", "b"; "c", ""}), {"a!", "b!"; "c!", "!"})
+%!assert (elementwise_probe ("words", cell (0, 3)), cell (0, 3))
+%!error <^elementwise_probe: W must be a text or a cell array of texts \(element 2\)$> elementwise_probe ("words", {"a", 1})
+%!error <^elementwise_probe: W must be a text or a cell array of texts$> elementwise_probe ("words", 1)
+
+## Logical results: a logical scalar in a scalar call
+%!assert (elementwise_probe ("positive", [1 -1; 0 2]), [true false; false true])
+%!assert (elementwise_probe ("positive", 3), true)
+%!assert (size (elementwise_probe ("positive", zeros (3, 0))), [3, 0])
+%!test
+%! r = elementwise_probe ("positive", 3);
+%! assert (islogical (r) && isscalar (r));
 */
