@@ -212,12 +212,30 @@ namespace boost_oct
       m_columns.push_back (a.fortran_vec ());
   }
 
+  record_of_arrays::record_of_arrays (const common_size& size,
+                                      std::initializer_list<const char *> names)
+    : record_of_arrays (size.scalar () ? dim_vector (0, 0) : size.dims (),
+                        size.scalar () ? std::initializer_list<const char *> ()
+                                       : names)
+  {
+    if (size.scalar ())
+      {
+        m_names = names;
+        m_scalars.assign (m_names.size (), 0.0);
+        for (double& d : m_scalars)
+          m_columns.push_back (&d);
+      }
+  }
+
   octave_scalar_map
   record_of_arrays::map () const
   {
     octave_scalar_map m;
     for (std::size_t k = 0; k < m_names.size (); k++)
-      m.setfield (m_names[k], octave_value (m_arrays[k]));
+      if (m_arrays.empty ())
+        m.setfield (m_names[k], octave_value (m_scalars[k]));
+      else
+        m.setfield (m_names[k], octave_value (m_arrays[k]));
     return m;
   }
 }

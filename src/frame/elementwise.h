@@ -422,8 +422,19 @@ namespace boost_oct
   class record_of_arrays
   {
   public:
+    // Fields of size DV.
     record_of_arrays (const dim_vector& dv,
                       std::initializer_list<const char *> names);
+
+    // Fields of the call's size; in a scalar call each field is a plain
+    // double (element 0 of its column), which costs no array.
+    record_of_arrays (const common_size& size,
+                      std::initializer_list<const char *> names);
+
+    // Moved, never copied: the columns point into the fields.
+    record_of_arrays (record_of_arrays&&) = default;
+    record_of_arrays (const record_of_arrays&) = delete;
+    record_of_arrays& operator= (const record_of_arrays&) = delete;
 
     double *column (std::size_t k) { return m_columns[k]; }
 
@@ -432,7 +443,8 @@ namespace boost_oct
 
   private:
     std::vector<const char *> m_names;
-    std::vector<NDArray> m_arrays;
+    std::vector<NDArray> m_arrays;      // empty in a scalar call
+    std::vector<double> m_scalars;      // the fields of a scalar call
     std::vector<double *> m_columns;
   };
 

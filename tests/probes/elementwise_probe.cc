@@ -130,7 +130,7 @@ with "!" appended).
     }
   if (action == "record")
     {
-      boost_oct::record_of_arrays r (size.dims (), {"a", "twice"});
+      boost_oct::record_of_arrays r (size, {"a", "twice"});
       boost_oct::for_each_element (size, [&] (octave_idx_type i)
       {
         r.column (0)[i] = a.real (i);
