@@ -60,9 +60,10 @@ namespace boost_oct
   }
 
   numbers::numbers (const char *who, const octave_value& v, const char *name)
-    : m_who (who), m_name (name), m_kind (kind::real_double),
-      m_dims (v.dims ()), m_step (v.numel () == 1 ? 0 : 1),
-      m_doubles (nullptr), m_signed (nullptr), m_unsigned (nullptr)
+    : m_who (who), m_name (name), m_kind (kind::scalar), m_dims (v.dims ()),
+      m_step (v.numel () == 1 ? 0 : 1), m_one_real (0),
+      m_one_whole {whole_number::ok, 0}, m_keep (), m_doubles (nullptr),
+      m_signed (nullptr), m_unsigned (nullptr)
   {
     // The host's scalar conversions would take the first element of an
     // array, the real part of a complex value and the code of a character
@@ -70,24 +71,51 @@ namespace boost_oct
     if (! (v.isnumeric () || v.islogical ()) || v.iscomplex ())
       fail (who, "%s must be a real numeric scalar or array", name);
 
+    if (m_step == 0)
+      {
+        if (v.is_uint64_type ())
+          {
+            const std::uint64_t u = v.uint64_scalar_value ().value ();
+            m_one_real = static_cast<double> (u);
+            m_one_whole = whole_of (u);
+          }
+        else if (v.isinteger ())
+          {
+            // Every other integer class fits int64 exactly.
+            const std::int64_t k = v.int64_scalar_value ().value ();
+            m_one_real = static_cast<double> (k);
+            m_one_whole = {whole_number::ok, k};
+          }
+        else
+          {
+            m_one_real = v.double_value ();
+            m_one_whole = whole_of (m_one_real);
+          }
+        return;
+      }
+
+    // The pointers read the array that M_KEEP holds (the caller's own data
+    // where no conversion was needed).
     if (v.is_uint64_type ())
       {
         m_kind = kind::unsigned_int;
-        m_unsigned_array = v.uint64_array_value ();
-        m_unsigned = m_unsigned_array.data ();
+        const uint64NDArray a = v.uint64_array_value ();
+        m_unsigned = a.data ();
+        m_keep = octave_value (a);
       }
     else if (v.isinteger ())
       {
-        // Every other integer class fits int64 exactly.
         m_kind = kind::signed_int;
-        m_signed_array = v.int64_array_value ();
-        m_signed = m_signed_array.data ();
+        const int64NDArray a = v.int64_array_value ();
+        m_signed = a.data ();
+        m_keep = octave_value (a);
       }
     else
       {
-        // A double array comes back sharing the caller's data.
-        m_double_array = v.array_value ();
-        m_doubles = m_double_array.data ();
+        m_kind = kind::real_double;
+        const NDArray a = v.array_value ();
+        m_doubles = a.data ();
+        m_keep = octave_value (a);
       }
   }
 
@@ -206,6 +234,7 @@ namespace boost_oct
     : m_names (names)
   {
     m_arrays.reserve (m_names.size ());
+    m_columns.reserve (m_names.size ());
     for (std::size_t k = 0; k < m_names.size (); k++)
       m_arrays.emplace_back (dv);
     for (NDArray& a : m_arrays)
@@ -222,6 +251,7 @@ namespace boost_oct
       {
         m_names = names;
         m_scalars.assign (m_names.size (), 0.0);
+        m_columns.reserve (m_names.size ());
         for (double& d : m_scalars)
           m_columns.push_back (&d);
       }

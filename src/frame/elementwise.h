@@ -227,31 +227,25 @@ namespace boost_oct
     // Element I as a double (an integer beyond 2^53 rounded to nearest).
     double real (octave_idx_type i) const
     {
-      const octave_idx_type k = i * m_step;
       switch (m_kind)
         {
-        case kind::real_double: return m_doubles[k];
-        case kind::signed_int: return static_cast<double> (m_signed[k].value ());
-        default: return static_cast<double> (m_unsigned[k].value ());
+        case kind::scalar: return m_one_real;
+        case kind::real_double: return m_doubles[i];
+        case kind::signed_int: return static_cast<double> (m_signed[i].value ());
+        default: return static_cast<double> (m_unsigned[i].value ());
         }
     }
 
     // Element I's integer part, toward zero.
     whole_number integer (octave_idx_type i) const
     {
-      const octave_idx_type k = i * m_step;
       switch (m_kind)
         {
-        case kind::real_double: return whole_of (m_doubles[k]);
+        case kind::scalar: return m_one_whole;
+        case kind::real_double: return whole_of (m_doubles[i]);
         case kind::signed_int:
-          return {whole_number::ok, m_signed[k].value ()};
-        default:
-          {
-            const std::uint64_t u = m_unsigned[k].value ();
-            if (u > std::uint64_t (INT64_MAX))
-              return {whole_number::too_large, 0};
-            return {whole_number::ok, std::int64_t (u)};
-          }
+          return {whole_number::ok, m_signed[i].value ()};
+        default: return whole_of (m_unsigned[i].value ());
         }
     }
 
@@ -283,6 +277,14 @@ namespace boost_oct
 
     const char *name () const { return m_name; }
 
+    // U as a signed integer, if it fits.
+    static whole_number whole_of (std::uint64_t u)
+    {
+      if (u > std::uint64_t (INT64_MAX))
+        return {whole_number::too_large, 0};
+      return {whole_number::ok, std::int64_t (u)};
+    }
+
     // The integer part of D, toward zero; NaN and +-Inf are not finite.
     static whole_number whole_of (double d)
     {
@@ -296,17 +298,19 @@ namespace boost_oct
     }
 
   private:
-    enum class kind { real_double, signed_int, unsigned_int };
+    // A scalar's one element is read once, when the view is made, so that
+    // a call with scalar arguments needs no array at all.
+    enum class kind { scalar, real_double, signed_int, unsigned_int };
 
     const char *m_who;
     const char *m_name;
     kind m_kind;
     dim_vector m_dims;
     octave_idx_type m_step;   // 0 for a scalar, 1 for an array
-    // The elements, kept alive by the arrays below.
-    NDArray m_double_array;
-    int64NDArray m_signed_array;
-    uint64NDArray m_unsigned_array;
+    double m_one_real;        // a scalar's element
+    whole_number m_one_whole;
+    // An array's elements, in the array kept alive by M_KEEP.
+    octave_value m_keep;
     const double *m_doubles;
     const octave_int64 *m_signed;
     const octave_uint64 *m_unsigned;
@@ -457,19 +461,23 @@ namespace boost_oct
   template <typename Op>
   octave_value each_real (const common_size& size, Op&& op)
   {
+    if (size.scalar ())
+      return octave_value (static_cast<double> (op (0)));
     NDArray r (size.dims ());
     double *p = r.fortran_vec ();
     for_each_element (size, [&] (octave_idx_type i) { p[i] = op (i); });
-    return octave_value (r);   // narrowed to a scalar when 1x1
+    return octave_value (r);
   }
 
   template <typename Op>
   octave_value each_logical (const common_size& size, Op&& op)
   {
+    if (size.scalar ())
+      return octave_value (static_cast<bool> (op (0)));
     boolNDArray r (size.dims ());
     bool *p = r.fortran_vec ();
     for_each_element (size, [&] (octave_idx_type i) { p[i] = op (i); });
-    return octave_value (r);   // narrowed to a scalar when 1x1
+    return octave_value (r);
   }
 
   template <typename Op>
