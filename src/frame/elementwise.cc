@@ -21,6 +21,13 @@
 
 namespace boost_oct
 {
+  const dim_vector&
+  one_element ()
+  {
+    static const dim_vector dv (1, 1);
+    return dv;
+  }
+
   void
   common_size::take (const dim_vector& dv, bool array_form)
   {
@@ -35,9 +42,9 @@ namespace boost_oct
         m_sized = true;
         return;
       }
-    if (! (dv == m_dims))
+    if (! (dv == *m_dims))
       fail (m_who, "arguments must be scalars or arrays of one common size "
-            "(%s and %s given)", m_dims.str ().c_str (), dv.str ().c_str ());
+            "(%s and %s given)", m_dims->str ().c_str (), dv.str ().c_str ());
   }
 
   void
@@ -60,7 +67,7 @@ namespace boost_oct
   }
 
   numbers::numbers (const char *who, const octave_value& v, const char *name)
-    : m_who (who), m_name (name), m_kind (kind::scalar), m_dims (v.dims ()),
+    : m_who (who), m_name (name), m_kind (kind::scalar), m_dims (),
       m_step (v.numel () == 1 ? 0 : 1), m_one_real (0),
       m_one_whole {whole_number::ok, 0}, m_keep (), m_doubles (nullptr),
       m_signed (nullptr), m_unsigned (nullptr)
@@ -94,6 +101,7 @@ namespace boost_oct
         return;
       }
 
+    m_dims = v.dims ();
     // The pointers read the array that M_KEEP holds (the caller's own data
     // where no conversion was needed).
     if (v.is_uint64_type ())

@@ -50,6 +50,7 @@
 #include <exception>
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,11 @@ namespace boost_oct
 
   // ---- The common size of a call ---------------------------------------
 
+  // The dimensions 1x1, shared: the size of every scalar argument and of a
+  // call of scalars, which then make no dim_vector (a heap allocation) of
+  // their own.
+  const dim_vector& one_element ();
+
   // Takes the sizes of a call's elementwise arguments (and of the fields of
   // a struct argument) one after another.  An argument of one element
   // applies to every element; all others must have one common size, which
@@ -107,7 +113,7 @@ namespace boost_oct
   {
   public:
     explicit common_size (const char *who)
-      : m_who (who), m_dims (1, 1), m_sized (false), m_array (false)
+      : m_who (who), m_dims (), m_sized (false), m_array (false)
     { }
 
     // An argument of dimensions DV.  ARRAY_FORM marks an argument whose
@@ -130,8 +136,11 @@ namespace boost_oct
       take (v.dims (), v.array_form ());
     }
 
-    const dim_vector& dims () const { return m_dims; }
-    octave_idx_type numel () const { return m_dims.numel (); }
+    const dim_vector& dims () const
+    {
+      return m_dims ? *m_dims : one_element ();
+    }
+    octave_idx_type numel () const { return dims ().numel (); }
 
     // True when every argument had one element and none asked for an array
     // result: the call is answered as the scalar call it is.
@@ -139,7 +148,7 @@ namespace boost_oct
 
   private:
     const char *m_who;
-    dim_vector m_dims;
+    std::optional<dim_vector> m_dims;   // none: 1x1
     bool m_sized;   // an argument of other than one element was taken
     bool m_array;   // the call is an array call
   };
@@ -219,9 +228,12 @@ namespace boost_oct
     // must be a real numeric scalar or array".
     numbers (const char *who, const octave_value& v, const char *name);
 
-    const dim_vector& dims () const { return m_dims; }
+    const dim_vector& dims () const
+    {
+      return m_dims ? *m_dims : one_element ();
+    }
     bool array_form () const { return false; }
-    octave_idx_type numel () const { return m_dims.numel (); }
+    octave_idx_type numel () const { return dims ().numel (); }
     bool is_scalar () const { return m_step == 0; }
 
     // Element I as a double (an integer beyond 2^53 rounded to nearest).
@@ -305,7 +317,7 @@ namespace boost_oct
     const char *m_who;
     const char *m_name;
     kind m_kind;
-    dim_vector m_dims;
+    std::optional<dim_vector> m_dims;   // none for a scalar: 1x1
     octave_idx_type m_step;   // 0 for a scalar, 1 for an array
     double m_one_real;        // a scalar's element
     whole_number m_one_whole;
