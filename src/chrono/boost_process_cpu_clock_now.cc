@@ -16,9 +16,11 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 #include "clocks.h"
-#include "duration_record.h"
+#include "chrono_record.h"
 
 #include "../frame/frame.h"
+
+namespace chrono = boost_oct::chrono;
 
 BOCT_DEFUN (boost_process_cpu_clock_now, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{time} =} boost_process_cpu_clock_now ()
@@ -44,7 +46,7 @@ t = boost_process_cpu_clock_now ();
 {
   boost_oct::nargin_none (args);
   const auto t = boost::chrono::process_cpu_clock::now ();
-  return process_time_record (t.time_since_epoch ().count ());
+  return chrono::process_time_record (t.time_since_epoch ().count ());
 }
 
 /*

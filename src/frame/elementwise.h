@@ -50,6 +50,7 @@
 #include <exception>
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,11 @@ namespace boost_oct
 
   // ---- The common size of a call ---------------------------------------
 
+  // The dimensions 1x1, shared: the size of every scalar argument and of a
+  // call of scalars, which then make no dim_vector (a heap allocation) of
+  // their own.
+  const dim_vector& one_element ();
+
   // Takes the sizes of a call's elementwise arguments (and of the fields of
   // a struct argument) one after another.  An argument of one element
   // applies to every element; all others must have one common size, which
@@ -107,7 +113,7 @@ namespace boost_oct
   {
   public:
     explicit common_size (const char *who)
-      : m_who (who), m_dims (1, 1), m_sized (false), m_array (false)
+      : m_who (who), m_dims (), m_sized (false), m_array (false)
     { }
 
     // An argument of dimensions DV.  ARRAY_FORM marks an argument whose
@@ -130,8 +136,11 @@ namespace boost_oct
       take (v.dims (), v.array_form ());
     }
 
-    const dim_vector& dims () const { return m_dims; }
-    octave_idx_type numel () const { return m_dims.numel (); }
+    const dim_vector& dims () const
+    {
+      return m_dims ? *m_dims : one_element ();
+    }
+    octave_idx_type numel () const { return dims ().numel (); }
 
     // True when every argument had one element and none asked for an array
     // result: the call is answered as the scalar call it is.
@@ -139,7 +148,7 @@ namespace boost_oct
 
   private:
     const char *m_who;
-    dim_vector m_dims;
+    std::optional<dim_vector> m_dims;   // none: 1x1
     bool m_sized;   // an argument of other than one element was taken
     bool m_array;   // the call is an array call
   };
@@ -219,39 +228,36 @@ namespace boost_oct
     // must be a real numeric scalar or array".
     numbers (const char *who, const octave_value& v, const char *name);
 
-    const dim_vector& dims () const { return m_dims; }
+    const dim_vector& dims () const
+    {
+      return m_dims ? *m_dims : one_element ();
+    }
     bool array_form () const { return false; }
-    octave_idx_type numel () const { return m_dims.numel (); }
+    octave_idx_type numel () const { return dims ().numel (); }
     bool is_scalar () const { return m_step == 0; }
 
     // Element I as a double (an integer beyond 2^53 rounded to nearest).
     double real (octave_idx_type i) const
     {
-      const octave_idx_type k = i * m_step;
       switch (m_kind)
         {
-        case kind::real_double: return m_doubles[k];
-        case kind::signed_int: return static_cast<double> (m_signed[k].value ());
-        default: return static_cast<double> (m_unsigned[k].value ());
+        case kind::scalar: return m_one_real;
+        case kind::real_double: return m_doubles[i];
+        case kind::signed_int: return static_cast<double> (m_signed[i].value ());
+        default: return static_cast<double> (m_unsigned[i].value ());
         }
     }
 
     // Element I's integer part, toward zero.
     whole_number integer (octave_idx_type i) const
     {
-      const octave_idx_type k = i * m_step;
       switch (m_kind)
         {
-        case kind::real_double: return whole_of (m_doubles[k]);
+        case kind::scalar: return m_one_whole;
+        case kind::real_double: return whole_of (m_doubles[i]);
         case kind::signed_int:
-          return {whole_number::ok, m_signed[k].value ()};
-        default:
-          {
-            const std::uint64_t u = m_unsigned[k].value ();
-            if (u > std::uint64_t (INT64_MAX))
-              return {whole_number::too_large, 0};
-            return {whole_number::ok, std::int64_t (u)};
-          }
+          return {whole_number::ok, m_signed[i].value ()};
+        default: return whole_of (m_unsigned[i].value ());
         }
     }
 
@@ -283,6 +289,14 @@ namespace boost_oct
 
     const char *name () const { return m_name; }
 
+    // U as a signed integer, if it fits.
+    static whole_number whole_of (std::uint64_t u)
+    {
+      if (u > std::uint64_t (INT64_MAX))
+        return {whole_number::too_large, 0};
+      return {whole_number::ok, std::int64_t (u)};
+    }
+
     // The integer part of D, toward zero; NaN and +-Inf are not finite.
     static whole_number whole_of (double d)
     {
@@ -296,20 +310,107 @@ namespace boost_oct
     }
 
   private:
-    enum class kind { real_double, signed_int, unsigned_int };
+    // A scalar's one element is read once, when the view is made, so that
+    // a call with scalar arguments needs no array at all.
+    enum class kind { scalar, real_double, signed_int, unsigned_int };
 
     const char *m_who;
     const char *m_name;
     kind m_kind;
-    dim_vector m_dims;
+    std::optional<dim_vector> m_dims;   // none for a scalar: 1x1
     octave_idx_type m_step;   // 0 for a scalar, 1 for an array
-    // The elements, kept alive by the arrays below.
-    NDArray m_double_array;
-    int64NDArray m_signed_array;
-    uint64NDArray m_unsigned_array;
+    double m_one_real;        // a scalar's element
+    whole_number m_one_whole;
+    // An array's elements, in the array kept alive by M_KEEP.
+    octave_value m_keep;
     const double *m_doubles;
     const octave_int64 *m_signed;
     const octave_uint64 *m_unsigned;
+  };
+
+  // A numeric field of a struct argument, element by element.  The field of
+  // a scalar struct may hold a scalar or an array (read as numbers reads
+  // it); the field of a struct array must hold one number in each of the
+  // struct's elements, and the struct's size is the field's.  A field the
+  // struct does not have reads as 0 in every element.
+  class number_field
+  {
+  public:
+    // Field FIELD of the struct V, named NAME in messages.  A field of a
+    // scalar struct that is no real numeric value raises the error of
+    // numbers at once; in a struct array each element is checked when it
+    // is read.
+    number_field (const char *who, const octave_value& v, const char *field,
+                  const char *name);
+
+    const dim_vector& dims () const { return m_dims; }
+    bool array_form () const { return false; }
+    bool present () const { return m_present; }
+
+    // As the methods of numbers of the same names.  In a struct array, an
+    // element whose field is no real number raises "WHO: NAME must be a
+    // real numeric scalar or array", one that holds other than one number
+    // "WHO: NAME must hold one number in each element of a struct array".
+    double real (octave_idx_type i) const
+    {
+      if (! m_per_element)
+        return m_numbers.real (i);
+      return element (i).real (0);
+    }
+    whole_number integer (octave_idx_type i) const
+    {
+      if (! m_per_element)
+        return m_numbers.integer (i);
+      return element (i).integer (0);
+    }
+    double finite (octave_idx_type i) const
+    {
+      if (! m_per_element)
+        return m_numbers.finite (i);
+      return element (i).finite (0);
+    }
+    [[noreturn]] void refuse (const whole_number& w, octave_idx_type i) const
+    {
+      if (! m_per_element)
+        m_numbers.refuse (w, i);
+      element (i).refuse (w, 0);
+    }
+
+  private:
+    numbers element (octave_idx_type i) const;
+
+    const char *m_who;
+    const char *m_name;
+    bool m_present;
+    bool m_per_element;    // a field of a struct array
+    dim_vector m_dims;
+    numbers m_numbers;     // the field of a scalar struct (0 when absent)
+    Cell m_cells;          // the field of a struct array, one per element
+  };
+
+  // One text, or a cell array of texts read element by element (the cell
+  // makes an array call even with one element).
+  class text_items
+  {
+  public:
+    // V, named NAME in messages: a character string or a cell array.
+    // Anything else raises "WHO: NAME must be a text or a cell array of
+    // texts"; so does, when it is read, a cell element that is no string.
+    text_items (const char *who, const octave_value& v, const char *name);
+
+    const dim_vector& dims () const { return m_dims; }
+    bool array_form () const { return m_cell_form; }
+
+    // Element I (the one text, whatever I, when V is a string).
+    std::string text (octave_idx_type i) const;
+
+  private:
+    const char *m_who;
+    const char *m_name;
+    bool m_cell_form;
+    dim_vector m_dims;
+    std::string m_one;
+    Cell m_cell;
   };
 
   // ---- Results ---------------------------------------------------------
@@ -337,8 +438,19 @@ namespace boost_oct
   class record_of_arrays
   {
   public:
+    // Fields of size DV.
     record_of_arrays (const dim_vector& dv,
                       std::initializer_list<const char *> names);
+
+    // Fields of the call's size; in a scalar call each field is a plain
+    // double (element 0 of its column), which costs no array.
+    record_of_arrays (const common_size& size,
+                      std::initializer_list<const char *> names);
+
+    // Moved, never copied: the columns point into the fields.
+    record_of_arrays (record_of_arrays&&) = default;
+    record_of_arrays (const record_of_arrays&) = delete;
+    record_of_arrays& operator= (const record_of_arrays&) = delete;
 
     double *column (std::size_t k) { return m_columns[k]; }
 
@@ -347,9 +459,46 @@ namespace boost_oct
 
   private:
     std::vector<const char *> m_names;
-    std::vector<NDArray> m_arrays;
+    std::vector<NDArray> m_arrays;      // empty in a scalar call
+    std::vector<double> m_scalars;      // the fields of a scalar call
     std::vector<double *> m_columns;
   };
+
+  // ---- Results of an elementwise call ------------------------------------
+
+  // Run OP (i) for every element of SIZE (through for_each_element) and
+  // return what it gives: doubles as a double array of the call's size,
+  // truth values as a logical array, texts as a cell array of strings.  A
+  // scalar call gives a double scalar, a logical scalar or one text.
+  template <typename Op>
+  octave_value each_real (const common_size& size, Op&& op)
+  {
+    if (size.scalar ())
+      return octave_value (static_cast<double> (op (0)));
+    NDArray r (size.dims ());
+    double *p = r.fortran_vec ();
+    for_each_element (size, [&] (octave_idx_type i) { p[i] = op (i); });
+    return octave_value (r);
+  }
+
+  template <typename Op>
+  octave_value each_logical (const common_size& size, Op&& op)
+  {
+    if (size.scalar ())
+      return octave_value (static_cast<bool> (op (0)));
+    boolNDArray r (size.dims ());
+    bool *p = r.fortran_vec ();
+    for_each_element (size, [&] (octave_idx_type i) { p[i] = op (i); });
+    return octave_value (r);
+  }
+
+  template <typename Op>
+  octave_value each_text (const common_size& size, Op&& op)
+  {
+    texts r (size);
+    for_each_element (size, [&] (octave_idx_type i) { r.set (i, op (i)); });
+    return r.value ();
+  }
 }
 
 #endif

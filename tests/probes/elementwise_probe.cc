@@ -41,12 +41,46 @@ integer parts of @var{a} and @var{b} added, failing where a sum reaches
 100 and throwing a @code{std::out_of_range} where it reaches 1000),
 @qcode{"half"} (half of @var{a}, failing for odd numbers),
 @qcode{"real"} (@var{a} as read), @qcode{"finite"},
-@qcode{"text"} (@var{a} written as a text) or @qcode{"record"}
-(fields @qcode{"a"} and @qcode{"twice"}).
+@qcode{"text"} (@var{a} written as a text), @qcode{"record"}
+(fields @qcode{"a"} and @qcode{"twice"}), @qcode{"positive"} (@var{a}
+greater than zero), @qcode{"field"} (field @qcode{"x"} of the struct
+@var{a}, -1 where it has none) or @qcode{"words"} (each text of @var{a}
+with "!" appended).
 @end deftypefn)--")
 {
   boost_oct::nargin_between (args, 2, 3);
   const std::string action = args(0).string_value ();
+
+  if (action == "field")
+    {
+      const boost_oct::number_field x (who, args(1), "x", "field 'x'");
+      boost_oct::common_size size (who);
+      size.take (x);
+      return boost_oct::each_real (size, [&] (octave_idx_type i)
+      {
+        return x.present () ? x.finite (i) : -1;
+      });
+    }
+  if (action == "words")
+    {
+      const boost_oct::text_items w (who, args(1), "W");
+      boost_oct::common_size size (who);
+      size.take (w);
+      return boost_oct::each_text (size, [&] (octave_idx_type i)
+      {
+        return w.text (i) + "!";
+      });
+    }
+  if (action == "positive")
+    {
+      const boost_oct::numbers a (who, args(1), "A");
+      boost_oct::common_size size (who);
+      size.take (a);
+      return boost_oct::each_logical (size, [&] (octave_idx_type i)
+      {
+        return a.finite (i) > 0;
+      });
+    }
   const boost_oct::numbers a (who, args(1), "A");
   boost_oct::common_size size (who);
   size.take (a);
@@ -96,7 +130,7 @@ integer parts of @var{a} and @var{b} added, failing where a sum reaches
     }
   if (action == "record")
     {
-      boost_oct::record_of_arrays r (size.dims (), {"a", "twice"});
+      boost_oct::record_of_arrays r (size, {"a", "twice"});
       boost_oct::for_each_element (size, [&] (octave_idx_type i)
       {
         r.column (0)[i] = a.real (i);
@@ -139,6 +173,21 @@ integer parts of @var{a} and @var{b} added, failing where a sum reaches
 %!assert (elementwise_probe ("text", int64 (2)^53 + 1), "9007199254740993")
 %!assert (elementwise_probe ("text", uint64 (2)^63 - 1), "9223372036854775807")
 %!error <B is too large for a signed 64-bit integer> elementwise_probe ("add", 1, uint64 (2)^63)
+## One element of any storage (scalar, range, sparse, integer classes)
+## reads as that element, sized 1x1; an array of each reads element by
+## element
+%!test
+%! one = {5, single(5), int8(5), uint64(5), 5:5, sparse(5), true * 5, uint8(5)};
+%! for k = 1:numel (one)
+%!   assert (isequal (elementwise_probe ("add", one{k}, [1 2]), [6 7]), "case %d", k);
+%!   assert (isequal (elementwise_probe ("add", [1; 2], one{k}), [6; 7]), "case %d", k);
+%!   assert (isequal (elementwise_probe ("add", one{k}, 1), 6), "case %d", k);
+%! endfor
+%!assert (elementwise_probe ("add", int8 ([1 2]), uint64 ([3 4])), [4 6])
+%!assert (elementwise_probe ("add", sparse ([1 0 2]), 1:3), [2 2 5])
+%!assert (elementwise_probe ("text", [int64(-2)^63, int64(2)^53 + 1]), {"-9223372036854775808", "9007199254740993"})
+%!error <A is too large for a signed 64-bit integer \(element 2\)> elementwise_probe ("text", uint64 ([1, 2^63]))
+%!error <common size \(1x2x2 and 2x2 given\)> elementwise_probe ("add", ones (1, 2, 2), ones (2, 2))
 %!error <A is too large for a signed 64-bit integer> elementwise_probe ("add", 2^63, 1)
 %!assert (elementwise_probe ("text", [-2^63, -1.9, 1.9]), {"-9223372036854775808", "-1", "1"})
 %!assert (elementwise_probe ("real", [true false]), [1 0])
@@ -159,4 +208,34 @@ integer parts of @var{a} and @var{b} added, failing where a sum reaches
 %! r = elementwise_probe ("record", zeros (0, 1));
 %! assert (fieldnames (r), {"a"; "twice"});
 %! assert (size (r.a), [0, 1]);
+## Struct fields: a scalar struct's field may be an array; a struct
+## array's field holds one number per element, checked when read
+%!assert (elementwise_probe ("field", struct ("x", [1 2; 3 4])), [1 2; 3 4])
+%!assert (elementwise_probe ("field", struct ("x", int64 (2)^53 + 1)), 2^53)
+%!assert (elementwise_probe ("field", struct ("y", 1)), -1)
+%!assert (elementwise_probe ("field", struct ("x", {1, 2, 3})), [1 2 3])
+%!assert (elementwise_probe ("field", struct ("y", {1; 2})), [-1; -1])
+%!assert (size (elementwise_probe ("field", struct ("x", {}))), [0, 0])
+%!assert (size (elementwise_probe ("field", struct ("x", zeros (0, 2)))), [0, 2])
+%!error <^elementwise_probe: field 'x' must be a finite value, got nan \(element 2\)$> elementwise_probe ("field", struct ("x", {1, NaN, "a"}))
+%!error <^elementwise_probe: field 'x' must be a real numeric scalar or array \(element 2\)$> elementwise_probe ("field", struct ("x", {1, "a", NaN}))
+%!error <^elementwise_probe: field 'x' must hold one number in each element of a struct array \(element 3\)$> elementwise_probe ("field", struct ("x", {1, 2, [1 2]}))
+%!error <^elementwise_probe: field 'x' must be a real numeric scalar or array$> elementwise_probe ("field", struct ("x", {{1}}))
+
+## Texts: one string, or a cell array of strings (an array call even with
+## one element)
+%!assert (elementwise_probe ("words", "ab"), "ab!")
+%!assert (elementwise_probe ("words", {"ab"}), {"ab!"})
+%!assert (elementwise_probe ("words", {"a", "b"; "c", ""}), {"a!", "b!"; "c!", "!"})
+%!assert (elementwise_probe ("words", cell (0, 3)), cell (0, 3))
+%!error <^elementwise_probe: W must be a text or a cell array of texts \(element 2\)$> elementwise_probe ("words", {"a", 1})
+%!error <^elementwise_probe: W must be a text or a cell array of texts$> elementwise_probe ("words", 1)
+
+## Logical results: a logical scalar in a scalar call
+%!assert (elementwise_probe ("positive", [1 -1; 0 2]), [true false; false true])
+%!assert (elementwise_probe ("positive", 3), true)
+%!assert (size (elementwise_probe ("positive", zeros (3, 0))), [3, 0])
+%!test
+%! r = elementwise_probe ("positive", 3);
+%! assert (islogical (r) && isscalar (r));
 */
