@@ -15,8 +15,12 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "calendar_input.h"
+
+#include "date_time_args.h"
+#include "date_time_checked.h"
 #include "date_time_record.h"
+
+namespace dates = boost_oct::dates;
 
 BOCT_DEFUN (boost_date_from_tm, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{date} =} boost_date_from_tm (@var{tm_struct})
@@ -44,8 +48,13 @@ d = boost_date_from_tm (tm);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const broken_down_time tm = read_tm (who, args(0), false);
-  return date_to_struct (date_of_tm (tm.tm_year, tm.tm_mon, tm.tm_mday));
+  boost_oct::common_size size (who);
+  const dates::broken_down_times tm (who, args(0), false, size);
+  return dates::each_date (size, [&] (octave_idx_type i)
+  {
+    const dates::broken_down_time t = tm (i);
+    return dates::date_of_tm (t.tm_year, t.tm_mon, t.tm_mday);
+  });
 }
 
 /*

@@ -15,7 +15,10 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "calendar_input.h"
+
+#include "date_time_checked.h"
+
+namespace dates = boost_oct::dates;
 
 BOCT_DEFUN (boost_date_gregorian_end_of_month_day, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{day} =} boost_date_gregorian_end_of_month_day (@var{year}, @var{month})
@@ -42,12 +45,20 @@ boost_date_gregorian_end_of_month_day (2002, 1)
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 2);
-  const double year = finite_value (who, args(0), "year");
-  const double month = finite_value (who, args(1), "month");
-  const boost::gregorian::greg_month m = calendar_month (month);
-  const boost::gregorian::greg_year y = calendar_year (year);
-  return octave_value (double (boost::gregorian::gregorian_calendar
-                               ::end_of_month_day (y, m)));
+  boost_oct::common_size size (who);
+  const boost_oct::numbers year (who, args(0), "year");
+  const boost_oct::numbers month (who, args(1), "month");
+  size.take (year);
+  size.take (month);
+  return boost_oct::each_real (size, [&] (octave_idx_type i)
+  {
+    const double y = year.finite (i);
+    const double m = month.finite (i);
+    // Boost checks the month first.
+    const boost::gregorian::greg_month gm = dates::calendar_month (m);
+    return double (boost::gregorian::gregorian_calendar::end_of_month_day
+                     (dates::calendar_year (y), gm));
+  });
 }
 
 /*

@@ -15,10 +15,11 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "calendar_input.h"
+
+#include "date_time_checked.h"
 #include "date_time_record.h"
 
-#include <cmath>
+namespace dates = boost_oct::dates;
 
 BOCT_DEFUN (boost_date_gregorian_from_day_number, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{date} =} boost_date_gregorian_from_day_number (@var{day_number})
@@ -45,20 +46,17 @@ d = boost_date_gregorian_from_day_number (2452285);
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 1);
-  const double d = finite_value (who, args(0), "day number");
-  const double n = std::trunc (d);
-
-  // Boost's own day number of the not-a-date-time date.
-  if (n == 4294967294.0)
-    boost_oct::fail (who, "day number %g produces an invalid date", d);
-
-  // 2232400 is 1400-01-01, 5373484 is 9999-12-31.
-  if (! (n >= 2232400 && n <= 5373484))
-    throw boost::gregorian::bad_year ();
-
-  const auto ymd = boost::gregorian::gregorian_calendar::from_day_number
-                     (static_cast<uint32_t> (n));
-  return date_to_struct (boost::gregorian::date (ymd));
+  boost_oct::common_size size (who);
+  const boost_oct::numbers day_number (who, args(0), "day number");
+  size.take (day_number);
+  return dates::each_date (size, [&] (octave_idx_type i)
+  {
+    const double n = day_number.finite (i);
+    const auto d = dates::date_of_day_number (n);
+    if (! d)
+      boost_oct::fail (who, "day number %g produces an invalid date", n);
+    return *d;
+  });
 }
 
 /*

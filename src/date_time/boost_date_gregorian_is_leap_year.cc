@@ -15,7 +15,10 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "calendar_input.h"
+
+#include "date_time_checked.h"
+
+namespace dates = boost_oct::dates;
 
 BOCT_DEFUN (boost_date_gregorian_is_leap_year, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_date_gregorian_is_leap_year (@var{year})
@@ -38,9 +41,14 @@ tf = boost_date_gregorian_is_leap_year (2001)
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 1);
-  const double year = finite_value (who, args(0), "year");
-  return octave_value (boost::gregorian::gregorian_calendar::is_leap_year
-                       (calendar_year (year)));
+  boost_oct::common_size size (who);
+  const boost_oct::numbers year (who, args(0), "year");
+  size.take (year);
+  return boost_oct::each_logical (size, [&] (octave_idx_type i)
+  {
+    return boost::gregorian::gregorian_calendar::is_leap_year
+             (dates::calendar_year (year.finite (i)));
+  });
 }
 
 /*

@@ -15,10 +15,11 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "calendar_input.h"
+
+#include "date_time_checked.h"
 #include "date_time_record.h"
 
-#include <cmath>
+namespace dates = boost_oct::dates;
 
 BOCT_DEFUN (boost_ptime_from_time_t, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{ptime} =} boost_ptime_from_time_t (@var{time_t_value})
@@ -48,18 +49,18 @@ pt = boost_ptime_from_time_t (1118158776);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const double t = finite_value (who, args(0), "time_t value");
-
-  // Seconds whose ticks fit in 64 bits; the points themselves are tested
-  // against the calendar's years when the record is built.
-  const double seconds = std::trunc (t);
-  boost::posix_time::ptime pt;
-  if (! (std::fabs (seconds) <= 9223372036854.0)
-      || ! ptime_after (boost::gregorian::date (1970, 1, 1),
-                        static_cast<int64_t> (seconds) * 1000000, &pt))
-    boost_oct::fail (who, "time_t value %g is out of range for a point "
-                     "in time", t);
-  return ptime_to_struct (pt);
+  boost_oct::common_size size (who);
+  const boost_oct::numbers time_t_value (who, args(0), "time_t value");
+  size.take (time_t_value);
+  return dates::each_ptime (who, size, [&] (octave_idx_type i)
+  {
+    const double t = time_t_value.finite (i);
+    const auto p = dates::ptime_from_seconds (t);
+    if (! p)
+      boost_oct::fail (who, "time_t value %g is out of range for a point "
+                       "in time", t);
+    return *p;
+  });
 }
 
 /*

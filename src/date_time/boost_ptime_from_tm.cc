@@ -15,8 +15,12 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "calendar_input.h"
+
+#include "date_time_args.h"
+#include "date_time_checked.h"
 #include "date_time_record.h"
+
+namespace dates = boost_oct::dates;
 
 BOCT_DEFUN (boost_ptime_from_tm, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{ptime} =} boost_ptime_from_tm (@var{tm_struct})
@@ -56,17 +60,23 @@ pt = boost_ptime_from_tm (tm);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const broken_down_time tm = read_tm (who, args(0), true);
-  const boost::gregorian::date day
-    = date_of_tm (tm.tm_year, tm.tm_mon, tm.tm_mday);
-
-  int64_t time_of_day;
-  boost::posix_time::ptime pt;
-  if (! time_of_day_ticks (tm.tm_hour, tm.tm_min, tm.tm_sec, &time_of_day)
-      || ! ptime_after (day, time_of_day, &pt))
-    boost_oct::fail (who, "tm_hour, tm_min and tm_sec put the point in "
-                     "time out of range");
-  return ptime_to_struct (pt);
+  boost_oct::common_size size (who);
+  const dates::broken_down_times tm (who, args(0), true, size);
+  return dates::each_ptime (who, size, [&] (octave_idx_type i)
+  {
+    const dates::broken_down_time t = tm (i);
+    const boost::gregorian::date day
+      = dates::date_of_tm (t.tm_year, t.tm_mon, t.tm_mday);
+    const auto time_of_day
+      = dates::time_of_day_ticks (t.tm_hour, t.tm_min, t.tm_sec);
+    const auto p = time_of_day ? dates::ptime_after (day, *time_of_day)
+                               : boost_oct::outcome<boost::posix_time::ptime>
+                                   ::failure (time_of_day.why ());
+    if (! p)
+      boost_oct::fail (who, "tm_hour, tm_min and tm_sec put the point in "
+                       "time out of range");
+    return *p;
+  });
 }
 
 /*

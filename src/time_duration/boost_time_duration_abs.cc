@@ -15,9 +15,11 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
-#include "time_duration_arithmetic.h"
+
+#include "time_duration_args.h"
 #include "time_duration_record.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_abs, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td_out} =} boost_time_duration_abs (@var{td})
@@ -45,17 +47,24 @@ boost_time_duration_abs (-1, 0, 0)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const auto td = parse_time_duration (who, args, 0, args.length ());
-  const auto r = td_arith::abs (who, td);
-  if (r.is_special ())
+  const td::one_duration a (who, args);
+  const auto abs_of = [&] (octave_idx_type i)
+  {
+    return td::abs (a.td (i)).or_fail (who);
+  };
+  if (a.size.scalar ())
     {
+      // A special result is named.
+      const td::duration r = abs_of (0);
+      if (! r.is_special ())
+        return td::time_duration_to_short_struct (r);
       octave_scalar_map m;
       m.setfield ("value", boost_oct::text_value (r.is_not_a_date_time ()
                                                   ? "not_a_date_time"
                                                   : "pos_infin"));
       return m;
     }
-  return time_duration_to_short_struct (r);
+  return td::each_record (a.size, td::records::short_form, abs_of);
 }
 
 /*

@@ -15,9 +15,11 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
-#include "time_duration_arithmetic.h"
+
+#include "time_duration_args.h"
 #include "time_duration_record.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_minus_time_duration, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td} =} boost_time_duration_minus_time_duration (@var{td1}, @var{td2})
@@ -45,10 +47,12 @@ td = boost_time_duration_minus_time_duration (2, 30, 0, 1, 45, 0);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 2);
-  const int q = split_two_items (who, args, second_item::duration);
-  const auto td1 = parse_time_duration (who, args, 0, q);
-  const auto td2 = parse_time_duration (who, args, q, args.length ());
-  return time_duration_to_struct (td_arith::minus (who, td1, td2));
+  const td::two_durations a (who, args, td::second_item::duration);
+  return td::each_record (a.size, td::records::full, [&] (octave_idx_type i)
+  {
+    const td::duration first = a.td1 (i);
+    return td::minus (first, a.td2 (i)).or_fail (who);
+  });
 }
 
 /*

@@ -15,9 +15,11 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
-#include "time_duration_arithmetic.h"
+
+#include "time_duration_args.h"
 #include "time_duration_record.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_multiply_by_days, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td} =} boost_time_duration_multiply_by_days (@var{td}, @var{multiplier})
@@ -48,10 +50,12 @@ td = boost_time_duration_multiply_by_days (3, 0, 0, 2);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 2);
-  const int q = split_two_items (who, args, second_item::integer);
-  const auto td = parse_time_duration (who, args, 0, q);
-  const int k = td_arith::int_operand (who, args(q), "MULTIPLIER", false);
-  return time_duration_to_struct (td_arith::times (who, td, k));
+  const td::duration_and_integer a (who, args, "MULTIPLIER", false);
+  return td::each_record (a.size, td::records::full, [&] (octave_idx_type i)
+  {
+    const td::duration t = a.td (i);
+    return td::times (t, a.k (i)).or_fail (who);
+  });
 }
 
 /*

@@ -15,10 +15,13 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
+
+#include "time_duration_args.h"
 
 #include <cstdlib>
 #include <limits>
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_to_tm, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tm_struct} =} boost_time_duration_to_tm (@var{hours}, @var{minutes}, @var{seconds})
@@ -55,28 +58,27 @@ tm = boost_time_duration_to_tm (1, 2, 3);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 3);
-  const int64_t h = args(0).long_value ();
-  const int64_t m = args(1).long_value ();
-  const int64_t s = args(2).long_value ();
-  const auto td = make_time_duration (who, h, m, s, 0);
-
-  // tm_hour is an int in C's struct tm.
-  const int64_t hours = std::llabs (td.hours ());
-  if (hours > std::numeric_limits<int>::max ())
-    boost_oct::fail (who, "%lld hours do not fit in tm_hour",
-                     static_cast<long long> (hours));
-
-  octave_scalar_map tm;
-  tm.setfield ("tm_year", 0.0);
-  tm.setfield ("tm_mon", 0.0);
-  tm.setfield ("tm_mday", 0.0);
-  tm.setfield ("tm_wday", 0.0);
-  tm.setfield ("tm_yday", 0.0);
-  tm.setfield ("tm_hour", double (hours));
-  tm.setfield ("tm_min", double (std::llabs (td.minutes ())));
-  tm.setfield ("tm_sec", double (std::llabs (td.seconds ())));
-  tm.setfield ("tm_isdst", -1.0);
-  return tm;
+  boost_oct::common_size size (who);
+  const td::durations d = td::parse_numbers (who, args, 0, 3, size);
+  boost_oct::record_of_arrays tm (size, { "tm_year", "tm_mon", "tm_mday",
+                                          "tm_wday", "tm_yday", "tm_hour",
+                                          "tm_min", "tm_sec", "tm_isdst" });
+  boost_oct::for_each_element (size, [&] (octave_idx_type i)
+  {
+    const td::duration t = d (i);
+    // tm_hour is an int in C's struct tm.
+    const int64_t hours = std::llabs (t.hours ());
+    if (hours > std::numeric_limits<int>::max ())
+      boost_oct::fail (who, "%lld hours do not fit in tm_hour",
+                       static_cast<long long> (hours));
+    for (int k = 0; k < 5; k++)
+      tm.column (k)[i] = 0;
+    tm.column (5)[i] = double (hours);
+    tm.column (6)[i] = double (std::llabs (t.minutes ()));
+    tm.column (7)[i] = double (std::llabs (t.seconds ()));
+    tm.column (8)[i] = -1;
+  });
+  return tm.map ();
 }
 
 /*

@@ -19,61 +19,125 @@
 // two items so that their rules can be tested before every function that
 // uses them exists.  Not part of the package.
 
-#include "../../src/time_duration/parse_time_duration.h"
+#include "../../src/time_duration/time_duration_args.h"
+#include "../../src/time_duration/time_duration_record.h"
+
+#include <boost/date_time/posix_time/time_formatters.hpp>
 
 namespace pt = boost::posix_time;
+namespace td = boost_oct::td;
 
 static octave_value
-describe (const pt::time_duration& td)
+describe (const pt::time_duration& t)
 {
-  if (td.is_not_a_date_time ())
+  if (t.is_not_a_date_time ())
     return boost_oct::text_value ("not_a_date_time");
-  if (td.is_pos_infinity ())
+  if (t.is_pos_infinity ())
     return boost_oct::text_value ("pos_infin");
-  if (td.is_neg_infinity ())
+  if (t.is_neg_infinity ())
     return boost_oct::text_value ("neg_infin");
-  return octave_value (double (td.ticks ()));
+  return octave_value (double (t.ticks ()));
+}
+
+// The descriptions of D's elements: one value in a scalar call, a cell
+// array of the call's size otherwise.
+static octave_value
+describe_all (const boost_oct::common_size& size, const td::durations& d)
+{
+  if (size.scalar ())
+    return describe (d (0));
+  Cell r (size.dims ());
+  boost_oct::for_each_element (size, [&] (octave_idx_type i)
+  {
+    r(i) = describe (d (i));
+  });
+  return r;
 }
 
 BOCT_DEFUN (td_decode_probe, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{r} =} td_decode_probe (@var{kind}, @dots{})
 Decode the arguments after @var{kind} as the time-duration functions do.
 @var{kind} is @qcode{"one"} (one duration; @var{r} is its tick count or its
-special name), @qcode{"at"} (the same, decoded from the 0-based position
-given first), or @qcode{"pair"}, @qcode{"compare"} or @qcode{"integer"}
-(two items; @var{r} is a struct with fields @qcode{"split"}, the 0-based
-position of the second item, @qcode{"first"} and @qcode{"second"}).
+special name, or a cell array of them in an array call), @qcode{"at"}
+(the same, decoded from the 0-based position given first), or
+@qcode{"pair"}, @qcode{"compare"} or @qcode{"integer"} (two items; @var{r}
+is a struct with fields @qcode{"split"}, the 0-based position of the second
+item, @qcode{"first"} and @qcode{"second"}), or @qcode{"texts"} (the
+simple and ISO texts of the durations of the int64 tick counts given,
+ours in field @qcode{"ours"} and Boost's in field @qcode{"boost"}, one row
+each).
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 2);
   const std::string kind = args(0).string_value ();
   const octave_value_list rest = args.slice (1, args.length () - 1);
+  boost_oct::common_size size (who);
 
   if (kind == "one")
-    return describe (parse_time_duration (who, rest, 0, rest.length ()));
+    {
+      const td::durations d
+        = td::parse_time_duration (who, rest, 0, rest.length (), size);
+      return describe_all (size, d);
+    }
+  if (kind == "texts")
+    {
+      // Our texts of the durations of the given tick counts (int64) beside
+      // Boost's own.
+      const int64NDArray ticks = rest(0).int64_array_value ();
+      const octave_idx_type n = ticks.numel ();
+      Cell ours (n, 2), boosts (n, 2);
+      for (octave_idx_type i = 0; i < n; i++)
+        {
+          // The ends of the 64-bit range are the infinities (Boost's
+          // constructor cannot negate the lowest).
+          const std::int64_t k = ticks(i).value ();
+          const pt::time_duration t
+            = k == INT64_MIN ? pt::time_duration (pt::neg_infin)
+              : k == INT64_MAX ? pt::time_duration (pt::pos_infin)
+              : pt::time_duration (0, 0, 0, k);
+          ours(i, 0) = td::simple_text (t);
+          ours(i, 1) = td::iso_text (t);
+          boosts(i, 0) = pt::to_simple_string (t);
+          boosts(i, 1) = pt::to_iso_string (t);
+        }
+      octave_scalar_map r;
+      r.setfield ("ours", ours);
+      r.setfield ("boost", boosts);
+      return r;
+    }
   if (kind == "at")
     {
       // Decode from the position given first, to the end of the list.
       const int start = rest(0).int_value ();
-      return describe (parse_time_duration (who, rest, start,
-                                            rest.length ()));
+      const td::durations d
+        = td::parse_time_duration (who, rest, start, rest.length (), size);
+      return describe_all (size, d);
     }
 
-  second_item item = second_item::duration;
+  td::second_item item = td::second_item::duration;
   if (kind == "compare")
-    item = second_item::compared_duration;
+    item = td::second_item::compared_duration;
   else if (kind == "integer")
-    item = second_item::integer;
+    item = td::second_item::integer;
   else if (kind != "pair")
     boost_oct::fail (who, "unknown KIND '%s'", kind.c_str ());
 
-  const int q = split_two_items (who, rest, item);
+  const int q = td::split_two_items (who, rest, item);
   octave_scalar_map r;
   r.setfield ("split", double (q));
-  r.setfield ("first", describe (parse_time_duration (who, rest, 0, q)));
-  r.setfield ("second", item == second_item::integer
-              ? octave_value (double (rest(q).long_value ()))
-              : describe (parse_time_duration (who, rest, q, rest.length ())));
+  const td::durations first
+    = td::parse_time_duration (who, rest, 0, q, size, td::group::first);
+  r.setfield ("first", describe_all (size, first));
+  if (item == td::second_item::integer)
+    r.setfield ("second", octave_value (double (rest(q).long_value ())));
+  else
+    {
+      boost_oct::common_size second_size (who);
+      const td::durations second
+        = td::parse_time_duration (who, rest, q, rest.length (), second_size,
+                                   td::group::second);
+      r.setfield ("second", describe_all (second_size, second));
+    }
   return r;
 }
 
@@ -112,7 +176,7 @@ position of the second item, @qcode{"first"} and @qcode{"second"}).
 %!error <td_decode_probe: a time_duration given as numbers needs hours, minutes and seconds, but only 2 numbers are given from argument 1 on> td_decode_probe ("one", 1, 2)
 %!error <td_decode_probe: time_duration is out of range> td_decode_probe ("one", 2562047789, 0, 0)
 %!error <td_decode_probe: time_duration is out of range> td_decode_probe ("one", 0, 0, 0, 9223372036854775806)
-%!error <td_decode_probe: time_duration is out of range> td_decode_probe ("one", 0, 0, 0, -Inf)
+%!error <td_decode_probe: FRACTIONAL_SECONDS must be a finite value, got -inf> td_decode_probe ("one", 0, 0, 0, -Inf)
 %!assert (td_decode_probe ("one", 2562047788, 0, 54, 775805), 9223372036854775805)
 
 ## A group that would start at or past the end of the list is refused
@@ -153,4 +217,16 @@ position of the second item, @qcode{"first"} and @qcode{"second"}).
 %!error <only 2 numbers are given from argument 1 on> td_decode_probe ("integer", 1, 2)
 %!error <td_decode_probe: missing the integer after the time_duration> td_decode_probe ("integer", 1, 2, 3)
 %!error <td_decode_probe: missing the integer after the time_duration> td_decode_probe ("integer", struct ())
+## Our texts of durations are Boost's, on random tick counts of every size
+## and sign, the ends of the range and the infinities (given by their tick
+## counts) included
+%!test
+%! rand ("seed", 7);
+%! m = int64 (10) .^ int64 (randi ([0, 18], 5000, 1));
+%! t = int64 (rand (5000, 1) .* double (m)) .* int64 (sign (rand (5000, 1) - 0.5));
+%! t = [t; int64([0; 1; -1; 999999; -999999; 1000000; 59999999; 3599999999; ...
+%!       360000000000; -360000000001; 9223372036854775805; -9223372036854775807; ...
+%!       intmax("int64"); intmin("int64")])];
+%! r = td_decode_probe ("texts", t);
+%! assert (r.ours, r.boost);
 */
