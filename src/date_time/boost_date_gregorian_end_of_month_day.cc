@@ -27,7 +27,10 @@ Return the last day of the month for a given year and month.
 This is a calendar-level function that does not require creating a date
 object.  @var{year} must lie between 1400 and 9999 and @var{month} between
 1 and 12; fractions are truncated toward zero.  The month is checked
-before the year.
+before the year.  @var{year} and @var{month} may be arrays of one size,
+or one of them an array and the other a scalar that applies to every
+element: @var{day} is then an array of that size.  If an element fails,
+the call raises that element's error with its index.
 
 Based on @code{boost::gregorian::gregorian_calendar::end_of_month_day()}.
 
@@ -72,8 +75,9 @@ boost_date_gregorian_end_of_month_day (2002, 1)
 ## Against Octave's own calendar, every month of every year Boost knows
 %!test
 %! [m, y] = ndgrid (1:12, 1400:9999);
-%! d = arrayfun (@boost_date_gregorian_end_of_month_day, y, m);
-%! assert (d, eomday (y, m));
+%! assert (boost_date_gregorian_end_of_month_day (y, m), eomday (y, m));
+%! assert (boost_date_gregorian_end_of_month_day (2000, (1:12)'), eomday (2000, (1:12)'));
+%! assert (boost_date_gregorian_end_of_month_day ([1900, 2000, 2024], 2), [28, 29, 29]);
 
 ## Each number is taken as it is: 65538 is no February
 %!error <^Month number is out of range 1..12$> boost_date_gregorian_end_of_month_day (2000, 65538)
@@ -90,4 +94,8 @@ boost_date_gregorian_end_of_month_day (2002, 1)
 %!error <Invalid call to boost_date_gregorian_end_of_month_day> boost_date_gregorian_end_of_month_day (2000)
 %!error <Invalid call to boost_date_gregorian_end_of_month_day> boost_date_gregorian_end_of_month_day (2000, 1, 1)
 %!error boost_date_gregorian_end_of_month_day (2000, struct ())
+%!error <^Month number is out of range 1..12 \(element 2\)$> boost_date_gregorian_end_of_month_day ([2000, 1000, 1000], [1, 13, 2])
+%!error <^Year is out of valid range: 1400..9999 \(element 3\)$> boost_date_gregorian_end_of_month_day ([2000, 2001, 1000], [1, 12, 2])
+%!error <^boost_date_gregorian_end_of_month_day: arguments must be scalars or arrays of one common size \(1x2 and 2x1 given\)$> boost_date_gregorian_end_of_month_day ([2000, 2001], [1; 2])
+%!assert (size (boost_date_gregorian_end_of_month_day (zeros (1, 0), 2)), [1, 0])
 */

@@ -204,6 +204,12 @@ namespace boost_oct
     const octave_value& v = m_cell(i);
     if (! v.is_string ())
       fail (m_who, "%s must be a text or a cell array of texts", m_name);
+    if (v.rows () == 1)
+      {
+        // A row's characters as they are, without the host's detour.
+        const charNDArray chars = v.char_array_value ();
+        return std::string (chars.data (), chars.numel ());
+      }
     return v.string_value ();
   }
 

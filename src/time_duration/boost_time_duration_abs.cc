@@ -27,7 +27,8 @@ Generate a new time duration with the absolute value of the input time
 duration.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("one struct whose four fields are arrays") R"--(
 Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
 @qcode{"seconds"}, and @qcode{"fractional_seconds"}.  A special result is
 returned instead as a struct with the single field @qcode{"value"} naming
@@ -35,6 +36,13 @@ it: @qcode{"pos_infin"} (for either infinity) or
 @qcode{"not_a_date_time"}.  The absolute value of
 @qcode{"min_date_time"} is beyond the range of ordinary durations, an
 error.
+
+An array call returns the four-field struct for every element, special
+ones included: a special result is not named there but decomposed from
+the tick count Boost keeps it as, like any record (positive infinity as
+hours 2562047788, minutes 0, seconds 54, fractional_seconds 775807;
+not-a-date-time the same with 775806), and that record reads back as the
+special value.
 
 Based on @code{boost::posix_time::time_duration::abs()}.
 
@@ -94,4 +102,15 @@ boost_time_duration_abs (-1, 0, 0)
 
 %!error <Invalid call to boost_time_duration_abs> boost_time_duration_abs ()
 %!error <only 1 number is given> boost_time_duration_abs (-1)
+## In an array call every element has the four-field record; special
+## results are decomposed from their tick counts
+%!test
+%! r = boost_time_duration_abs ({"neg_infin", "-01:00:00.5"; "not_a_date_time", "pos_infin"});
+%! assert (fieldnames (r), {"hours"; "minutes"; "seconds"; "fractional_seconds"});
+%! assert (r.hours, [2562047788, 1; 2562047788, 2562047788]);
+%! assert (r.fractional_seconds, [775807, 500000; 775806, 775807]);
+%! assert (boost_time_duration_is_pos_infinity (r), [true, false; false, true]);
+%! assert (boost_time_duration_is_not_a_date_time (r), [false, false; true, false]);
+%!assert (boost_time_duration_abs ([-1, 2], 0, 0), struct ("hours", [1, 2], "minutes", [0, 0], "seconds", [0, 0], "fractional_seconds", [0, 0]))
+%!error <^boost_time_duration_abs: time_duration is out of range \(element 2\)$> boost_time_duration_abs ({"neg_infin", "min_date_time"})
 */

@@ -25,7 +25,8 @@ BOCT_DEFUN (boost_time_duration_eq, R"--(-*- texinfo -*-
 Compare two time durations for equality.
 
 Each input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a logical array") R"--(
 With six numbers the two durations take three each; with seven the first
 takes four and the second three; with eight both take four.
 Not-a-date-time equals only itself. @qcode{"neg_infin"} is below and
@@ -92,4 +93,11 @@ boost_time_duration_eq (1, 2, 3, 4, 5, 6)
 %!error <boost_time_duration_eq: missing the second time_duration> boost_time_duration_eq (1, 2, 3)
 %!error <only 2 numbers are given from argument 4 on> boost_time_duration_eq (1, 2, 3, 4, 5)
 %!error <bad lexical cast> boost_time_duration_eq ('01:00:00', 'x')
+## Arrays on either side, or both; the split depends on the number of
+## arguments only, so two arrays alone are still two numbers
+%!assert (boost_time_duration_eq ({"01:00:00", "not_a_date_time"}, 1, 0, 0), [true, false])
+%!assert (boost_time_duration_lt ([1; 2; 3], 0, 0, 2, 0, 0), [true; false; false])
+%!assert (boost_time_duration_ge (struct ("hours", {1, 3}), {"pos_infin", "02:00:00"}), [false, true])
+%!error <boost_time_duration_eq: invalid arguments for first time_duration> boost_time_duration_eq ([1, 2], [1, 2])
+%!error <^boost_time_duration_le: arguments must be scalars or arrays of one common size \(2x1 and 1x2 given\)$> boost_time_duration_le ([1; 2], 0, 0, [1, 2], 0, 0)
 */

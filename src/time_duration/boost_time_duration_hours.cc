@@ -25,7 +25,8 @@ BOCT_DEFUN (boost_time_duration_hours, R"--(-*- texinfo -*-
 Get the number of normalized hours from a time duration.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a double array") R"--(
 @strong{Note:} Calling this function on a special value time_duration
 (@qcode{"not_a_date_time"}, @qcode{"pos_infin"} or @qcode{"neg_infin"})
 raises an error.
@@ -98,4 +99,10 @@ boost_time_duration_hours (1, 2, 3)
 %! endfor
 %!error <boost_time_duration_hours: time_duration is a special value> boost_time_duration_hours ('pos_infin')
 %!error <Invalid call to boost_time_duration_hours> boost_time_duration_hours ()
+## Arrays: a query per element; a special element is refused with its index
+%!assert (boost_time_duration_hours ([1, 2; -3, 40], 30, 0), [1, 2; -3, 40])
+%!assert (boost_time_duration_hours ({"01:00:00"; "-02:59:59"}), [1; -2])
+%!assert (boost_time_duration_total_nanoseconds (0, 0, 0, [int64(1), int64(2)^53 + 1]), [1000, 9007199254740993000])
+%!assert (size (boost_time_duration_hours (zeros (3, 0), 0, 0)), [3, 0])
+%!error <^boost_time_duration_hours: time_duration is a special value \(element 2\)$> boost_time_duration_hours ({"01:00:00", "pos_infin", "x"})
 */

@@ -26,7 +26,8 @@ BOCT_DEFUN (boost_time_duration_invert_sign, R"--(-*- texinfo -*-
 Generate a new time duration with the sign inverted.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("one struct whose fields are arrays") R"--(
 Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
 @qcode{"seconds"}, @qcode{"fractional_seconds"}, and
 @qcode{"total_seconds"}.  The two infinities exchange and

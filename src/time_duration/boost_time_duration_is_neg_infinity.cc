@@ -25,7 +25,8 @@ BOCT_DEFUN (boost_time_duration_is_neg_infinity, R"--(-*- texinfo -*-
 Return true if the time duration is negative infinity, false otherwise.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS_NAMING (", or special value string @qcode{\"neg_infin\"}") R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS_NAMING (", or special value string @qcode{\"neg_infin\"}")
+BOCT_TIME_DURATION_ARRAYS ("a logical array") R"--(
 Based on @code{boost::posix_time::time_duration::is_neg_infinity()}.
 
 @example

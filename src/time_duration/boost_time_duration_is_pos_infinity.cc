@@ -25,7 +25,8 @@ BOCT_DEFUN (boost_time_duration_is_pos_infinity, R"--(-*- texinfo -*-
 Return true if the time duration is positive infinity, false otherwise.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS_NAMING (", or special value string @qcode{\"pos_infin\"}") R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS_NAMING (", or special value string @qcode{\"pos_infin\"}")
+BOCT_TIME_DURATION_ARRAYS ("a logical array") R"--(
 Based on @code{boost::posix_time::time_duration::is_pos_infinity()}.
 
 @example

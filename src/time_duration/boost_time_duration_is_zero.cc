@@ -25,7 +25,8 @@ BOCT_DEFUN (boost_time_duration_is_zero, R"--(-*- texinfo -*-
 Return true if the time duration is zero, false otherwise.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a logical array") R"--(
 Based on @code{boost::posix_time::time_duration::is_zero()}.
 
 @example

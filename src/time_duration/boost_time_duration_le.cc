@@ -25,7 +25,8 @@ BOCT_DEFUN (boost_time_duration_le, R"--(-*- texinfo -*-
 Compare two time durations, return true if @var{td1} <= @var{td2}.
 
 Each input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a logical array") R"--(
 With six numbers the two durations take three each; with seven the first
 takes four and the second three; with eight both take four.
 Any comparison with not-a-date-time is true. @qcode{"neg_infin"} is below

@@ -26,7 +26,8 @@ BOCT_DEFUN (boost_time_duration_minus_time_duration, R"--(-*- texinfo -*-
 Subtract td2 from td1 and return the result as a new time_duration.
 
 Each time_duration can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("one struct whose fields are arrays") R"--(
 Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
 @qcode{"seconds"}, @qcode{"fractional_seconds"}, and
 @qcode{"total_seconds"}.  Special values follow Boost's rules (an

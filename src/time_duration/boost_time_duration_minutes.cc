@@ -25,7 +25,8 @@ BOCT_DEFUN (boost_time_duration_minutes, R"--(-*- texinfo -*-
 Get the number of normalized minutes +/- (0..59) from a time duration.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a double array") R"--(
 @strong{Note:} Calling this function on a special value time_duration
 (@qcode{"not_a_date_time"}, @qcode{"pos_infin"} or @qcode{"neg_infin"})
 raises an error.

@@ -25,7 +25,8 @@ BOCT_DEFUN (boost_time_duration_ne, R"--(-*- texinfo -*-
 Compare two time durations for inequality.
 
 Each input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a logical array") R"--(
 With six numbers the two durations take three each; with seven the first
 takes four and the second three; with eight both take four.
 Not-a-date-time differs from every duration but itself.

@@ -29,7 +29,8 @@ Return the raw count of the time duration type (the number of ticks).
 raises an error.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a double array") R"--(
 Based on @code{boost::posix_time::time_duration::ticks()}.
 
 @example

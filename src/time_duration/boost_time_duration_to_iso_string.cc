@@ -27,7 +27,8 @@ Convert a time duration to an ISO 8601 string in the format "HHMMSS.ffffff",
 where fractional seconds are only included if non-zero.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a cell array of strings") R"--(
 Based on @code{boost::posix_time::to_iso_string(time_duration)}.
 
 @example
@@ -63,4 +64,7 @@ boost_time_duration_to_iso_string (10, 0, 1, 123456789)
 %!error <boost_time_duration_to_iso_string: time_duration is not-a-date-time> boost_time_duration_to_iso_string ('not_a_date_time')
 %!error <boost_time_duration_to_iso_string: a time_duration given as numbers needs hours, minutes and seconds> boost_time_duration_to_iso_string (1, 2)
 %!error <bad lexical cast> boost_time_duration_to_iso_string ('+infinity')
+## Arrays: a cell of texts of the common size
+%!assert (boost_time_duration_to_iso_string ([1, -1], 2, 3, [0, 4]), {'010203', '-010203.000004'})
+%!assert (boost_time_duration_to_iso_string ({'neg_infin'}), {'-infinity'})
 */

@@ -28,7 +28,10 @@ BOCT_DEFUN (boost_time_duration_to_tm, R"--(-*- texinfo -*-
 Convert a time duration to a @code{tm} struct (compatible with C's
 @code{struct tm}).
 The time duration is specified as @var{hours}, @var{minutes}, and
-@var{seconds}.
+@var{seconds}.  Each may be an array; those that are not scalars must
+have one size, a scalar applies to every element, and the fields of
+@var{tm_struct} are then arrays of that size.  If an element fails, the
+call raises that element's error with its index.
 
 The fields of @var{tm_struct} are:
 @itemize
@@ -108,4 +111,15 @@ tm = boost_time_duration_to_tm (1, 2, 3);
 %!error boost_time_duration_to_tm ('01:02:03', 0, 0)
 %!error <boost_time_duration_to_tm: 2147483648 hours do not fit in tm_hour> boost_time_duration_to_tm (2147483648, 0, 0)
 %!error <boost_time_duration_to_tm: time_duration is out of range> boost_time_duration_to_tm (3e15, 0, 0)
+## Arrays: one record of arrays, every field of the common size
+%!test
+%! tm = boost_time_duration_to_tm ([1; -25], [2; 0], 3);
+%! assert (tm.tm_hour, [1; 25]);
+%! assert (tm.tm_min, [2; 0]);
+%! assert (tm.tm_sec, [3; 3]);
+%! assert (tm.tm_year, [0; 0]);
+%! assert (tm.tm_isdst, [-1; -1]);
+%!error <^boost_time_duration_to_tm: 2147483648 hours do not fit in tm_hour \(element 2\)$> boost_time_duration_to_tm ([1, 2147483648], 0, 0)
+%!error <^boost_time_duration_to_tm: SECONDS must be a finite value, got nan \(element 1\)$> boost_time_duration_to_tm ([1, 2], 0, [NaN, 1])
+%!error <^boost_time_duration_to_tm: HOURS must be a real numeric scalar or array$> boost_time_duration_to_tm ({1}, 0, 0)
 */

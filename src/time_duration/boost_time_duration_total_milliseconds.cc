@@ -26,7 +26,8 @@ Get the total number of milliseconds truncating any remaining digits from
 a time duration.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a double array") R"--(
 @strong{Note:} Calling this function on a special value time_duration
 (@qcode{"not_a_date_time"}, @qcode{"pos_infin"} or @qcode{"neg_infin"})
 raises an error.

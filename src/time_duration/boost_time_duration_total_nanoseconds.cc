@@ -29,7 +29,8 @@ integer; the result is then the exact count rounded to the nearest double,
 never a wrapped value.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a double array") R"--(
 @strong{Note:} Calling this function on a special value time_duration
 (@qcode{"not_a_date_time"}, @qcode{"pos_infin"} or @qcode{"neg_infin"})
 raises an error.

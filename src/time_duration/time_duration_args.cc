@@ -70,6 +70,61 @@ namespace boost_oct
               available, available == 1 ? " is" : "s are", from + 1);
       }
 
+      // Reads the plain texts "[-]H", "[-]H:M" and "[-]H:M:S[.F]", with H
+      // of 1 to 9 digits, M and S of 1 to 4 and F of any number, into *OUT
+      // and returns true; false for any other text.  For these texts
+      // Boost's delimited parser gives exactly time_duration (H, M, S, F)
+      // (negated after a leading "-"), F scaled or cut to six digits; it
+      // is left to parse all others itself.
+      bool
+      parse_plain (const std::string& text, pt::time_duration *out)
+      {
+        const char *p = text.c_str ();
+        const char *const end = p + text.size ();
+        const bool negative = p < end && *p == '-';
+        if (negative)
+          p++;
+        std::int64_t part[3] = { 0, 0, 0 };
+        static const int max_digits[3] = { 9, 4, 4 };
+        int k = 0;
+        for (;;)
+          {
+            const char *start = p;
+            while (p < end && *p >= '0' && *p <= '9' && p - start < max_digits[k])
+              part[k] = part[k] * 10 + (*p++ - '0');
+            if (p == start)
+              return false;
+            k++;
+            if (p == end)
+              break;
+            if (*p != ':' || k == 3)
+              break;
+            p++;
+          }
+        std::int64_t fraction = 0;
+        if (p < end)
+          {
+            // Only "." and the digits of the fraction may follow the
+            // seconds.
+            if (k != 3 || *p != '.' || p + 1 == end)
+              return false;
+            p++;
+            int n = 0;
+            for (; p < end; p++, n++)
+              {
+                if (*p < '0' || *p > '9')
+                  return false;
+                if (n < 6)
+                  fraction = fraction * 10 + (*p - '0');
+              }
+            for (; n < 6; n++)
+              fraction *= 10;
+          }
+        const pt::time_duration td (part[0], part[1], part[2], fraction);
+        *out = negative ? -td : td;
+        return true;
+      }
+
       bool
       is_number_form (const octave_value& a)
       {
@@ -174,6 +229,9 @@ namespace boost_oct
       for (int i = 0; i < 5; i++)
         if (text == special_names[i])
           return pt::time_duration (special_values[i]);
+      pt::time_duration td;
+      if (parse_plain (text, &td))
+        return td;
       return boost::date_time::str_from_delimited_time_duration
                <pt::time_duration, char> (text);
     }

@@ -45,16 +45,18 @@
   "@end itemize\n"
 #define BOCT_TIME_DURATION_INPUT_FORMS BOCT_TIME_DURATION_INPUT_FORMS_NAMING ("")
 
-// The paragraph on arrays in the same help texts; RESULT says what the
-// result of an array call is ("a logical array").
-#define BOCT_TIME_DURATION_ARRAYS(result)                                \
-  "\nEach number and each struct field may be an array, the struct may "  \
-  "be a struct array and the string a cell array of strings.  Arguments " \
-  "that are not scalars must all have one size, a scalar applies to "     \
-  "every element, and the result is then " result " of that size, each "  \
-  "element being what the call with that element's values returns.  If "  \
-  "an element fails, the call raises that element's error, with its "     \
-  "index.\n"
+// The paragraph on arrays and records in the same help texts; RESULT
+// says what the result of an array call is ("a logical array").
+#define BOCT_TIME_DURATION_ARRAYS(result)                               \
+  "\nEach number and each struct field may be an array, the struct may " \
+  "be a struct array and the string a cell array of strings; arguments " \
+  "that are not scalars must all have one size, and a scalar applies to " \
+  "every element.  The result is then " result " of that size, each "   \
+  "element being what the call with that element's values returns; if " \
+  "an element fails, the call raises that element's error with its "    \
+  "index.  Every record these functions return, special values "         \
+  "included, may be given back as a struct and means the same value "   \
+  "again.\n"
 
 namespace boost_oct
 {
