@@ -201,7 +201,8 @@ namespace boost_oct
   {
     if (! m_cell_form)
       return m_one;
-    const octave_value& v = m_cell(i);
+    // A cell of one text applies it to every element.
+    const octave_value& v = m_cell(m_cell.numel () == 1 ? 0 : i);
     if (! v.is_string ())
       fail (m_who, "%s must be a text or a cell array of texts", m_name);
     if (v.rows () == 1)
