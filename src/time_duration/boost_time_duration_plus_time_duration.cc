@@ -188,6 +188,10 @@ td = boost_time_duration_plus_time_duration (1, 2, 30, 0, 10, 30);
 %! r = boost_time_duration_plus_time_duration (struct ("hours", [1, 2]), {"00:30:00", "pos_infin"});
 %! assert (r.minutes(1), 30);
 %! assert (boost_time_duration_is_pos_infinity (r), [false, true]);
+%! ## a cell of one text applies it to every element, as a scalar does
+%! r = boost_time_duration_plus_time_duration ({"01:00:00"}, {"00:00:01"; "pos_infin"; "00:00:02"});
+%! assert (r.total_seconds([1, 3]), [3601; 3602]);
+%! assert (boost_time_duration_is_pos_infinity (r), [false; true; false]);
 %!error <^boost_time_duration_plus_time_duration: time_duration is out of range \(element 2\)$> boost_time_duration_plus_time_duration ({"01:00:00", "max_date_time"}, 1, 0, 0)
 %!error <^boost_time_duration_plus_time_duration: arguments must be scalars or arrays of one common size \(1x2 and 1x3 given\)$> boost_time_duration_plus_time_duration ([1, 2], 0, 0, [1, 2, 3], 0, 0)
 */

@@ -342,7 +342,7 @@ not-a-date-time).
 ## Element K of an argument as the scalar call takes it.
 %!function a = elem (a, k)
 %!  if (iscell (a))
-%!    a = a{k};
+%!    a = a{min(k, numel (a))};
 %!  elseif (isstruct (a) && numel (a) > 1)
 %!    a = a(k);
 %!  elseif (isstruct (a))
@@ -498,6 +498,9 @@ not-a-date-time).
 %!      t = reshape (pool(randi (numel (pool), prod (dims), 1)), dims);
 %!      b = rand (dims) < bad;
 %!      t(b) = {"x"};
+%!      if (rand () < 0.2)
+%!        t = t(1);   # one text in a cell, for every element
+%!      endif
 %!      g = {t};
 %!    otherwise
 %!      names = {"hours", "minutes", "seconds", "fractional_seconds"};
