@@ -44,36 +44,6 @@ namespace boost_oct
       const char invalid_date[] = "invalid date";
     }
 
-    // The tests compare the truncated number itself with the range, so
-    // that 67536 is no year 2000 and 65538 no February.
-
-    gr::greg_year
-    calendar_year (double x)
-    {
-      const double y = std::trunc (x);
-      if (! (y >= 1400 && y <= 9999))
-        throw gr::bad_year ();
-      return gr::greg_year (static_cast<unsigned short> (y));
-    }
-
-    gr::greg_month
-    calendar_month (double x)
-    {
-      const double m = std::trunc (x);
-      if (! (m >= 1 && m <= 12))
-        throw gr::bad_month ();
-      return gr::greg_month (static_cast<unsigned short> (m));
-    }
-
-    gr::greg_day
-    calendar_day (double x)
-    {
-      const double d = std::trunc (x);
-      if (! (d >= 1 && d <= 31))
-        throw gr::bad_day_of_month ();
-      return gr::greg_day (static_cast<unsigned short> (d));
-    }
-
     gr::date
     date_of_tm (double tm_year, double tm_mon, double tm_mday)
     {

@@ -32,6 +32,7 @@
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
+#include <cmath>
 #include <cstdint>
 
 namespace boost_oct
@@ -40,10 +41,36 @@ namespace boost_oct
   {
     // Boost's year, month and day of month from X truncated toward zero.
     // A value outside 1400..9999, 1..12 or 1..31 throws Boost's bad_year,
-    // bad_month or bad_day_of_month.
-    boost::gregorian::greg_year calendar_year (double x);
-    boost::gregorian::greg_month calendar_month (double x);
-    boost::gregorian::greg_day calendar_day (double x);
+    // bad_month or bad_day_of_month.  The tests compare the truncated
+    // number itself with the range, so that 67536 is no year 2000 and
+    // 65538 no February.  (Inline: the calendar functions run them for
+    // every element.)
+    inline boost::gregorian::greg_year
+    calendar_year (double x)
+    {
+      const double y = std::trunc (x);
+      if (! (y >= 1400 && y <= 9999))
+        throw boost::gregorian::bad_year ();
+      return boost::gregorian::greg_year (static_cast<unsigned short> (y));
+    }
+
+    inline boost::gregorian::greg_month
+    calendar_month (double x)
+    {
+      const double m = std::trunc (x);
+      if (! (m >= 1 && m <= 12))
+        throw boost::gregorian::bad_month ();
+      return boost::gregorian::greg_month (static_cast<unsigned short> (m));
+    }
+
+    inline boost::gregorian::greg_day
+    calendar_day (double x)
+    {
+      const double d = std::trunc (x);
+      if (! (d >= 1 && d <= 31))
+        throw boost::gregorian::bad_day_of_month ();
+      return boost::gregorian::greg_day (static_cast<unsigned short> (d));
+    }
 
     // The date of a C broken-down time: year TM_YEAR + 1900, month TM_MON
     // + 1, day TM_MDAY, each truncated toward zero.  Tests the year, the
