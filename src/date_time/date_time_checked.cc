@@ -30,8 +30,6 @@ namespace boost_oct
   {
     namespace
     {
-      const std::int64_t ticks_per_day = std::int64_t (86400) * 1000000;
-
       // Boost keeps the special points in time at the ends of the 64-bit
       // tick count: -infinity at its minimum, not-a-date-time and
       // +infinity at its two largest values.
@@ -60,8 +58,7 @@ namespace boost_oct
       // Boost's own day number of the not-a-date-time date.
       if (n == 4294967294.0)
         return outcome<gr::date>::failure (invalid_date);
-      // 2232400 is 1400-01-01, 5373484 is 9999-12-31.
-      if (! (n >= 2232400 && n <= 5373484))
+      if (! (n >= first_day_number && n <= last_day_number))
         throw gr::bad_year ();
       return gr::date (gr::gregorian_calendar::from_day_number
                          (static_cast<std::uint32_t> (n)));

@@ -39,6 +39,14 @@ namespace boost_oct
 {
   namespace dates
   {
+    // Microsecond ticks of a day.
+    const std::int64_t ticks_per_day = std::int64_t (86400) * 1000000;
+
+    // Day numbers of 1400-01-01 and 9999-12-31, the calendar's first and
+    // last days.
+    const std::int64_t first_day_number = 2232400;
+    const std::int64_t last_day_number = 5373484;
+
     // Boost's year, month and day of month from X truncated toward zero.
     // A value outside 1400..9999, 1..12 or 1..31 throws Boost's bad_year,
     // bad_month or bad_day_of_month.  The tests compare the truncated

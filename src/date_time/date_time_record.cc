@@ -17,6 +17,7 @@
 
 
 #include "date_time_record.h"
+#include "date_time_checked.h"
 
 #include <cstdint>
 
@@ -29,13 +30,6 @@ namespace boost_oct
   {
     namespace
     {
-      const std::int64_t ticks_per_day = std::int64_t (86400) * 1000000;
-
-      // Day numbers of 1400-01-01 and 9999-12-31, the calendar's first and
-      // last days.
-      const std::int64_t first_day = 2232400;
-      const std::int64_t last_day = 5373484;
-
       const char *
       special_name (const pt::ptime& p)
       {
@@ -73,7 +67,8 @@ namespace boost_oct
       // points into valid years.
       const pt::ptime tick_zero (pt::ptime::time_rep_type (std::int64_t (0)));
       const std::int64_t t = (p - tick_zero).ticks ();
-      if (t < first_day * ticks_per_day || t >= (last_day + 1) * ticks_per_day)
+      if (t < first_day_number * ticks_per_day
+          || t >= (last_day_number + 1) * ticks_per_day)
         throw gr::bad_year ();
 
       m_dates.set (i, p.date ());
