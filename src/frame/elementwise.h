@@ -50,6 +50,7 @@
 #include <exception>
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,13 @@ namespace boost_oct
 
   // ---- The common size of a call ---------------------------------------
 
+  class numbers;
+
+  // The dimensions of one element, 1x1, shared: the views of scalar
+  // arguments keep no dimensions of their own (each would cost a heap
+  // allocation in every scalar call).
+  const dim_vector& scalar_dims ();
+
   // Takes the sizes of a call's elementwise arguments (and of the fields of
   // a struct argument) one after another.  An argument of one element
   // applies to every element; all others must have one common size, which
@@ -107,7 +115,7 @@ namespace boost_oct
   {
   public:
     explicit common_size (const char *who)
-      : m_who (who), m_dims (1, 1), m_sized (false), m_array (false)
+      : m_who (who), m_dims (), m_array (false)
     { }
 
     // An argument of dimensions DV.  ARRAY_FORM marks an argument whose
@@ -123,6 +131,9 @@ namespace boost_oct
       take (v.dims (), v.iscell ());
     }
 
+    // A number view: nothing to take from a scalar.
+    inline void take (const numbers& v);
+
     // Any view with dims () and array_form ().
     template <typename View>
     auto take (const View& v) -> decltype (v.dims (), void ())
@@ -130,8 +141,11 @@ namespace boost_oct
       take (v.dims (), v.array_form ());
     }
 
-    const dim_vector& dims () const { return m_dims; }
-    octave_idx_type numel () const { return m_dims.numel (); }
+    const dim_vector& dims () const
+    {
+      return m_dims ? *m_dims : scalar_dims ();
+    }
+    octave_idx_type numel () const { return m_dims ? m_dims->numel () : 1; }
 
     // True when every argument had one element and none asked for an array
     // result: the call is answered as the scalar call it is.
@@ -139,8 +153,8 @@ namespace boost_oct
 
   private:
     const char *m_who;
-    dim_vector m_dims;
-    bool m_sized;   // an argument of other than one element was taken
+    // The size of the first argument of other than one element taken.
+    std::optional<dim_vector> m_dims;
     bool m_array;   // the call is an array call
   };
 
@@ -219,9 +233,12 @@ namespace boost_oct
     // must be a real numeric scalar or array".
     numbers (const char *who, const octave_value& v, const char *name);
 
-    const dim_vector& dims () const { return m_dims; }
+    const dim_vector& dims () const
+    {
+      return m_dims ? *m_dims : scalar_dims ();
+    }
     bool array_form () const { return false; }
-    octave_idx_type numel () const { return m_dims.numel (); }
+    octave_idx_type numel () const { return m_dims ? m_dims->numel () : 1; }
     bool is_scalar () const { return m_step == 0; }
 
     // Element I as a double (an integer beyond 2^53 rounded to nearest).
@@ -305,12 +322,12 @@ namespace boost_oct
     const char *m_who;
     const char *m_name;
     kind m_kind;
-    dim_vector m_dims;
+    std::optional<dim_vector> m_dims;   // an array's
     octave_idx_type m_step;   // 0 for a scalar, 1 for an array
     double m_one_real;        // a scalar's element
     whole_number m_one_whole;
     // An array's elements, in the array kept alive by M_KEEP.
-    octave_value m_keep;
+    std::optional<octave_value> m_keep;
     const double *m_doubles;
     const octave_int64 *m_signed;
     const octave_uint64 *m_unsigned;
@@ -331,7 +348,10 @@ namespace boost_oct
     number_field (const char *who, const octave_value& v, const char *field,
                   const char *name);
 
-    const dim_vector& dims () const { return m_dims; }
+    const dim_vector& dims () const
+    {
+      return m_cells ? m_cells->dims () : m_numbers.dims ();
+    }
     bool array_form () const { return false; }
     bool present () const { return m_present; }
 
@@ -371,9 +391,10 @@ namespace boost_oct
     const char *m_name;
     bool m_present;
     bool m_per_element;    // a field of a struct array
-    dim_vector m_dims;
     numbers m_numbers;     // the field of a scalar struct (0 when absent)
-    Cell m_cells;          // the field of a struct array, one per element
+    // The field of a struct array, one per element (of the struct's size
+    // even where the struct has no such field).
+    std::optional<Cell> m_cells;
   };
 
   // One text, or a cell array of texts read element by element (the cell
@@ -386,20 +407,31 @@ namespace boost_oct
     // texts"; so does, when it is read, a cell element that is no string.
     text_items (const char *who, const octave_value& v, const char *name);
 
-    const dim_vector& dims () const { return m_dims; }
-    bool array_form () const { return m_cell_form; }
+    const dim_vector& dims () const
+    {
+      return m_cell ? m_cell->dims () : scalar_dims ();
+    }
+    bool array_form () const { return m_cell.has_value (); }
 
     // Element I (the one text, whatever I, when V is a string).
     std::string text (octave_idx_type i) const;
 
+    // The one text of a string V.
+    const std::string& one () const { return m_one; }
+
   private:
     const char *m_who;
     const char *m_name;
-    bool m_cell_form;
-    dim_vector m_dims;
-    std::string m_one;
-    Cell m_cell;
+    std::string m_one;            // the one text
+    std::optional<Cell> m_cell;   // ... or the cell of texts
   };
+
+  inline void
+  common_size::take (const numbers& v)
+  {
+    if (! v.is_scalar ())
+      take (v.dims (), false);
+  }
 
   // ---- Results ---------------------------------------------------------
 
@@ -418,6 +450,22 @@ namespace boost_oct
     Cell m_cell;
   };
 
+  // The names of a record's fields, in order, as the host keeps a struct's
+  // field names.  Made once (a static of the code that builds the record)
+  // and shared by every struct built with it, so that building a struct
+  // looks up no field name.
+  class field_names
+  {
+  public:
+    field_names (std::initializer_list<const char *> names);
+
+    const octave_fields& keys () const { return m_keys; }
+    std::size_t size () const { return m_keys.nfields (); }
+
+  private:
+    octave_fields m_keys;
+  };
+
   // A record whose fields are arrays of the call's size ("struct of
   // arrays"): one scalar struct, each numeric field an array with one
   // element per element of the call, scalars in a scalar call.  Fields are
@@ -426,30 +474,44 @@ namespace boost_oct
   class record_of_arrays
   {
   public:
-    // Fields of size DV.
+    // Fields NAMES of size DV.
     record_of_arrays (const dim_vector& dv,
                       std::initializer_list<const char *> names);
 
-    // Fields of the call's size; in a scalar call each field is a plain
-    // double (element 0 of its column), which costs no array.
+    // Fields NAMES of the call's size; in a scalar call each field is a
+    // plain double (element 0 of its column), which costs no array.
     record_of_arrays (const common_size& size,
                       std::initializer_list<const char *> names);
+    record_of_arrays (const common_size& size, const field_names& names);
 
-    // Moved, never copied: the columns point into the fields.
-    record_of_arrays (record_of_arrays&&) = default;
+    // Neither copied nor moved: the columns point into the record (a
+    // function may still return one it makes, which C++17 builds in
+    // place).
     record_of_arrays (const record_of_arrays&) = delete;
     record_of_arrays& operator= (const record_of_arrays&) = delete;
 
-    double *column (std::size_t k) { return m_columns[k]; }
+    double *column (std::size_t k)
+    {
+      return m_scalar ? &m_scalars[k] : m_columns[k];
+    }
 
     // The struct, its fields in the order named.
     octave_scalar_map map () const;
 
+    // The most fields a record has.
+    static constexpr std::size_t max_fields = 16;
+
   private:
-    std::vector<const char *> m_names;
-    std::vector<NDArray> m_arrays;      // empty in a scalar call
-    std::vector<double> m_scalars;      // the fields of a scalar call
-    std::vector<double *> m_columns;
+    void make_columns (const common_size& size);
+
+    octave_fields m_keys;
+    std::size_t m_count;
+    bool m_scalar;
+    // Fields are few: a scalar call's values are kept in place, so that a
+    // scalar call costs no allocation here.
+    double m_scalars[max_fields];
+    std::vector<NDArray> m_arrays;      // ... and the arrays of the others
+    double *m_columns[max_fields];      // the arrays' data
   };
 
   // ---- Results of an elementwise call ------------------------------------
