@@ -38,8 +38,18 @@ namespace boost_oct
       }
     }
 
+    namespace
+    {
+      const field_names&
+      date_fields ()
+      {
+        static const field_names names = { "year", "month", "day" };
+        return names;
+      }
+    }
+
     date_records::date_records (const common_size& size)
-      : m_arrays (size, { "year", "month", "day" }), m_columns ()
+      : m_arrays (size, date_fields ()), m_columns ()
     {
       for (int c = 0; c < 3; c++)
         m_columns[c] = m_arrays.column (c);
@@ -78,14 +88,16 @@ namespace boost_oct
     octave_value
     ptime_records::value () const
     {
-      octave_scalar_map m;
       if (m_special)
         {
+          octave_scalar_map m;
           m.setfield ("date", text_value (m_special));
           return m;
         }
-      m.setfield ("date", m_dates.map ());
-      m.setfield ("time_of_day", m_times.map ());
+      static const field_names names = { "date", "time_of_day" };
+      octave_scalar_map m (names.keys ());
+      m.contents (0) = m_dates.map ();
+      m.contents (1) = m_times.map ();
       return m;
     }
 

@@ -63,9 +63,10 @@ tm = boost_time_duration_to_tm (1, 2, 3);
   boost_oct::nargin_at_least (args, 3);
   boost_oct::common_size size (who);
   const td::durations d = td::parse_numbers (who, args, 0, 3, size);
-  boost_oct::record_of_arrays tm (size, { "tm_year", "tm_mon", "tm_mday",
-                                          "tm_wday", "tm_yday", "tm_hour",
-                                          "tm_min", "tm_sec", "tm_isdst" });
+  static const boost_oct::field_names fields
+    = { "tm_year", "tm_mon", "tm_mday", "tm_wday", "tm_yday", "tm_hour",
+        "tm_min", "tm_sec", "tm_isdst" };
+  boost_oct::record_of_arrays tm (size, fields);
   boost_oct::for_each_element (size, [&] (octave_idx_type i)
   {
     const td::duration t = d (i);

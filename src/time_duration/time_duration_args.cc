@@ -134,8 +134,8 @@ namespace boost_oct
 
     durations::durations (const char *who, const octave_value_list& args,
                           int start, int end, common_size& size, group g)
-      : m_who (who), m_form (form::numbers), m_parts (), m_fields (),
-        m_texts (), m_one (), m_one_failed ()
+      : m_who (who), m_form (form::numbers), m_parts (), m_part_count (0),
+        m_fields (), m_texts (), m_one (), m_one_failed ()
     {
       // The group may use positions START to LIMIT - 1, never past the
       // list.
@@ -172,7 +172,7 @@ namespace boost_oct
           m_form = form::text;
           try
             {
-              m_one = parse_text (m_texts->text (0));
+              m_one = parse_text (m_texts->one ());
             }
           catch (const std::bad_alloc&)
             {
@@ -191,8 +191,8 @@ namespace boost_oct
     durations::durations (numbers_only, const char *who,
                           const octave_value_list& args, int start, int end,
                           common_size& size)
-      : m_who (who), m_form (form::numbers), m_parts (), m_fields (),
-        m_texts (), m_one (), m_one_failed ()
+      : m_who (who), m_form (form::numbers), m_parts (), m_part_count (0),
+        m_fields (), m_texts (), m_one (), m_one_failed ()
     {
       read_numbers (args, start, std::min (end, int (args.length ())), size,
                     group::only);
@@ -205,13 +205,12 @@ namespace boost_oct
       const int available = limit - start;
       if (available < 3)
         too_few_numbers (m_who, available, start);
-      const int n = std::min (available, 4);
-      m_parts.reserve (n);
-      for (int k = 0; k < n; k++)
+      m_part_count = std::min (available, 4);
+      for (int k = 0; k < m_part_count; k++)
         {
-          m_parts.emplace_back (m_who, args (start + k),
-                                part_names[static_cast<int> (g)][k]);
-          size.take (m_parts.back ());
+          m_parts[k].emplace (m_who, args (start + k),
+                              part_names[static_cast<int> (g)][k]);
+          size.take (*m_parts[k]);
         }
     }
 

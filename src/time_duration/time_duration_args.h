@@ -85,8 +85,8 @@ namespace boost_oct
       {
         switch (m_form)
           {
-          case form::numbers: return compose_parts (m_parts, i);
-          case form::fields: return compose_parts (m_fields, i);
+          case form::numbers: return compose_numbers (i);
+          case form::fields: return compose_fields (i);
           case form::text: return one_text ();
           default: return parse_text (m_texts->text (i));
           }
@@ -95,21 +95,34 @@ namespace boost_oct
     private:
       enum class form { numbers, fields, text, texts };
 
-      template <typename Parts>
+      // Element I of the part V: its integer part, the named error of a
+      // number that is not finite, or out of range beyond 64 bits.
+      template <typename View>
+      std::int64_t part (const View& v, octave_idx_type i) const
+      {
+        const whole_number w = v.integer (i);
+        if (w.status == whole_number::ok)
+          return w.value;
+        if (w.status == whole_number::not_finite)
+          v.refuse (w, i);
+        fail (m_who, "%s", out_of_range);
+      }
+
       boost::posix_time::time_duration
-      compose_parts (const Parts& parts, octave_idx_type i) const
+      compose_numbers (octave_idx_type i) const
       {
         std::int64_t c[4] = { 0, 0, 0, 0 };
-        for (std::size_t k = 0; k < parts.size (); k++)
-          {
-            const whole_number w = parts[k].integer (i);
-            if (w.status == whole_number::ok)
-              c[k] = w.value;
-            else if (w.status == whole_number::not_finite)
-              parts[k].refuse (w, i);
-            else
-              fail (m_who, "%s", out_of_range);
-          }
+        for (int k = 0; k < m_part_count; k++)
+          c[k] = part (*m_parts[k], i);
+        return compose (c[0], c[1], c[2], c[3]).or_fail (m_who);
+      }
+
+      boost::posix_time::time_duration
+      compose_fields (octave_idx_type i) const
+      {
+        std::int64_t c[4];
+        for (int k = 0; k < 4; k++)
+          c[k] = part (m_fields[k], i);
         return compose (c[0], c[1], c[2], c[3]).or_fail (m_who);
       }
 
@@ -121,7 +134,8 @@ namespace boost_oct
 
       const char *m_who;
       form m_form;
-      std::vector<numbers> m_parts;        // the number form
+      std::optional<numbers> m_parts[4];   // the number form ...
+      int m_part_count;                    // ... of 3 or 4 numbers
       std::vector<number_field> m_fields;  // the struct form
       std::optional<text_items> m_texts;   // the text forms
       boost::posix_time::time_duration m_one;  // the one text, decoded

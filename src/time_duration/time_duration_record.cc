@@ -29,12 +29,13 @@ namespace boost_oct
       record_of_arrays
       arrays_for (const common_size& size, records::kind k)
       {
-        if (k == records::full)
-          return record_of_arrays (size, { "hours", "minutes", "seconds",
-                                           "fractional_seconds",
-                                           "total_seconds" });
-        return record_of_arrays (size, { "hours", "minutes", "seconds",
-                                         "fractional_seconds" });
+        static const field_names full_names
+          = { "hours", "minutes", "seconds", "fractional_seconds",
+              "total_seconds" };
+        static const field_names short_names
+          = { "hours", "minutes", "seconds", "fractional_seconds" };
+        return record_of_arrays (size, k == records::full ? full_names
+                                                         : short_names);
       }
 
       octave_scalar_map
