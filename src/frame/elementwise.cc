@@ -23,10 +23,10 @@
 namespace boost_oct
 {
   const dim_vector&
-  scalar_dims ()
+  one_element ()
   {
-    static const dim_vector one (1, 1);
-    return one;
+    static const dim_vector dv (1, 1);
+    return dv;
   }
 
   void
@@ -37,9 +37,10 @@ namespace boost_oct
     if (dv.numel () == 1)
       return;   // applies to every element of the others
     m_array = true;
-    if (! m_dims)
+    if (! m_sized)
       {
         m_dims = dv;
+        m_sized = true;
         return;
       }
     if (! (dv == *m_dims))
@@ -109,9 +110,9 @@ namespace boost_oct
         return;
       }
 
+    m_dims = v.dims ();
     // The pointers read the array that M_KEEP holds (the caller's own data
     // where no conversion was needed).
-    m_dims = v.dims ();
     if (v.is_uint64_type ())
       {
         m_kind = kind::unsigned_int;

@@ -99,12 +99,10 @@ namespace boost_oct
 
   // ---- The common size of a call ---------------------------------------
 
-  class numbers;
-
-  // The dimensions of one element, 1x1, shared: the views of scalar
-  // arguments keep no dimensions of their own (each would cost a heap
-  // allocation in every scalar call).
-  const dim_vector& scalar_dims ();
+  // The dimensions 1x1, shared: the size of every scalar argument and of a
+  // call of scalars, which then make no dim_vector (a heap allocation) of
+  // their own.
+  const dim_vector& one_element ();
 
   // Takes the sizes of a call's elementwise arguments (and of the fields of
   // a struct argument) one after another.  An argument of one element
@@ -115,7 +113,7 @@ namespace boost_oct
   {
   public:
     explicit common_size (const char *who)
-      : m_who (who), m_dims (), m_array (false)
+      : m_who (who), m_dims (), m_sized (false), m_array (false)
     { }
 
     // An argument of dimensions DV.  ARRAY_FORM marks an argument whose
@@ -131,9 +129,6 @@ namespace boost_oct
       take (v.dims (), v.iscell ());
     }
 
-    // A number view: nothing to take from a scalar.
-    inline void take (const numbers& v);
-
     // Any view with dims () and array_form ().
     template <typename View>
     auto take (const View& v) -> decltype (v.dims (), void ())
@@ -143,9 +138,9 @@ namespace boost_oct
 
     const dim_vector& dims () const
     {
-      return m_dims ? *m_dims : scalar_dims ();
+      return m_dims ? *m_dims : one_element ();
     }
-    octave_idx_type numel () const { return m_dims ? m_dims->numel () : 1; }
+    octave_idx_type numel () const { return dims ().numel (); }
 
     // True when every argument had one element and none asked for an array
     // result: the call is answered as the scalar call it is.
@@ -153,8 +148,8 @@ namespace boost_oct
 
   private:
     const char *m_who;
-    // The size of the first argument of other than one element taken.
-    std::optional<dim_vector> m_dims;
+    std::optional<dim_vector> m_dims;   // none: 1x1
+    bool m_sized;   // an argument of other than one element was taken
     bool m_array;   // the call is an array call
   };
 
@@ -235,10 +230,10 @@ namespace boost_oct
 
     const dim_vector& dims () const
     {
-      return m_dims ? *m_dims : scalar_dims ();
+      return m_dims ? *m_dims : one_element ();
     }
     bool array_form () const { return false; }
-    octave_idx_type numel () const { return m_dims ? m_dims->numel () : 1; }
+    octave_idx_type numel () const { return dims ().numel (); }
     bool is_scalar () const { return m_step == 0; }
 
     // Element I as a double (an integer beyond 2^53 rounded to nearest).
@@ -322,7 +317,7 @@ namespace boost_oct
     const char *m_who;
     const char *m_name;
     kind m_kind;
-    std::optional<dim_vector> m_dims;   // an array's
+    std::optional<dim_vector> m_dims;   // none for a scalar: 1x1
     octave_idx_type m_step;   // 0 for a scalar, 1 for an array
     double m_one_real;        // a scalar's element
     whole_number m_one_whole;
@@ -409,7 +404,7 @@ namespace boost_oct
 
     const dim_vector& dims () const
     {
-      return m_cell ? m_cell->dims () : scalar_dims ();
+      return m_cell ? m_cell->dims () : one_element ();
     }
     bool array_form () const { return m_cell.has_value (); }
 
@@ -425,13 +420,6 @@ namespace boost_oct
     std::string m_one;            // the one text
     std::optional<Cell> m_cell;   // ... or the cell of texts
   };
-
-  inline void
-  common_size::take (const numbers& v)
-  {
-    if (! v.is_scalar ())
-      take (v.dims (), false);
-  }
 
   // ---- Results ---------------------------------------------------------
 

@@ -173,6 +173,21 @@ with "!" appended).
 %!assert (elementwise_probe ("text", int64 (2)^53 + 1), "9007199254740993")
 %!assert (elementwise_probe ("text", uint64 (2)^63 - 1), "9223372036854775807")
 %!error <B is too large for a signed 64-bit integer> elementwise_probe ("add", 1, uint64 (2)^63)
+## One element of any storage (scalar, range, sparse, integer classes)
+## reads as that element, sized 1x1; an array of each reads element by
+## element
+%!test
+%! one = {5, single(5), int8(5), uint64(5), 5:5, sparse(5), true * 5, uint8(5)};
+%! for k = 1:numel (one)
+%!   assert (isequal (elementwise_probe ("add", one{k}, [1 2]), [6 7]), "case %d", k);
+%!   assert (isequal (elementwise_probe ("add", [1; 2], one{k}), [6; 7]), "case %d", k);
+%!   assert (isequal (elementwise_probe ("add", one{k}, 1), 6), "case %d", k);
+%! endfor
+%!assert (elementwise_probe ("add", int8 ([1 2]), uint64 ([3 4])), [4 6])
+%!assert (elementwise_probe ("add", sparse ([1 0 2]), 1:3), [2 2 5])
+%!assert (elementwise_probe ("text", [int64(-2)^63, int64(2)^53 + 1]), {"-9223372036854775808", "9007199254740993"})
+%!error <A is too large for a signed 64-bit integer \(element 2\)> elementwise_probe ("text", uint64 ([1, 2^63]))
+%!error <common size \(1x2x2 and 2x2 given\)> elementwise_probe ("add", ones (1, 2, 2), ones (2, 2))
 %!error <A is too large for a signed 64-bit integer> elementwise_probe ("add", 2^63, 1)
 %!assert (elementwise_probe ("text", [-2^63, -1.9, 1.9]), {"-9223372036854775808", "-1", "1"})
 %!assert (elementwise_probe ("real", [true false]), [1 0])
