@@ -79,6 +79,26 @@ catch err
   show ("gregorian_is_leap_year (67536)", ["error: " err.message]);
 end_try_catch
 
+printf ("\nArrays: elementwise calls, as Octave's own functions take them\n");
+tf = boost_date_gregorian_is_leap_year (1900:2100);
+show ("gregorian_is_leap_year (1900:2100): how many are leap years", sum (tf));
+show ("  the same as Octave's is_leap_year (1900:2100)", isequal (tf, is_leap_year (1900:2100)));
+pt = boost_ptime_from_time_t ([0; 951782400; 1118158776]);
+show ("ptime_from_time_t ([0; 951782400; 1118158776]): date.year", pt.date.year);
+show ("  [year, month, day, hours, minutes]", [pt.date.year, pt.date.month, ...
+      pt.date.day, pt.time_of_day.hours, pt.time_of_day.minutes]);
+show ("to_simple_string ([1, 2, 100], 30, 0, [0, 250000, 0])", ...
+      boost_time_duration_to_simple_string ([1, 2, 100], 30, 0, [0, 250000, 0]));
+td = boost_time_duration_plus_time_duration ({'01:00:00', 'pos_infin'}, 0, 30, 0);
+show ("td = plus_time_duration ({'01:00:00', 'pos_infin'}, 0, 30, 0)", td);
+show ("to_simple_string (plus_time_duration (td, 1, 0, 0))  [records go back in]", ...
+      boost_time_duration_to_simple_string (boost_time_duration_plus_time_duration (td, 1, 0, 0)));
+try
+  boost_date_gregorian_from_day_number ([2451545, 0]);
+catch err
+  show ("gregorian_from_day_number ([2451545, 0])", ["error: " err.message]);
+end_try_catch
+
 printf ("\nChrono durations (Boost.Chrono): counts in nanoseconds\n");
 show ("duration_add (1, 'h', 30, 'min')", boost_chrono_duration_add (1, 'h', 30, 'min'));
 show ("duration_divide_by_times (10, 's', 3)", boost_chrono_duration_divide_by_times (10, 's', 3));
@@ -178,12 +198,24 @@ function show (label, value)
   printf ("  %-62s ", label);
   if (ischar (value))
     printf ("%s\n", value);
+  elseif (iscell (value))
+    texts = cellfun (@(t) ["'" t "'"], value(:)', "UniformOutput", false);
+    printf ("{%s}\n", strjoin (texts, ", "));
   elseif (isstruct (value))
     f = fieldnames (value);
-    parts = cellfun (@(n) sprintf ("%s=%s", n, num2str (value.(n))), f, ...
+    parts = cellfun (@(n) sprintf ("%s=%s", n, field_text (value.(n))), f, ...
                      "UniformOutput", false);
     printf ("%s\n", strjoin (parts', ", "));
   else
     printf ("%s\n", mat2str (value, 10));
+  endif
+endfunction
+
+## A field as num2str writes a scalar, an array as mat2str.
+function t = field_text (v)
+  if (isnumeric (v) && ! isscalar (v))
+    t = mat2str (v, 15);
+  else
+    t = num2str (v);
   endif
 endfunction

@@ -15,8 +15,12 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "calendar_input.h"
+
+#include "date_time_args.h"
+#include "date_time_checked.h"
 #include "date_time_record.h"
+
+namespace dates = boost_oct::dates;
 
 BOCT_DEFUN (boost_date_from_tm, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{date} =} boost_date_from_tm (@var{tm_struct})
@@ -28,7 +32,12 @@ The input @var{tm_struct} must be a struct with at least these fields:
 @item @qcode{"tm_mon"} - month (0-11, 0=January)
 @item @qcode{"tm_mday"} - day of month (1-31)
 @end itemize
-Other fields are ignored; fractions are truncated toward zero.
+Other fields are ignored; fractions are truncated toward zero.  The
+fields may be arrays (those that are not scalars of one size, a scalar
+applying to every element), or @var{tm_struct} may be a struct array
+holding one number in each field of each element: the fields of the
+result are then arrays of that size.  If an element fails, the call
+raises that element's error with its index.
 
 Returns a struct with fields @qcode{"year"}, @qcode{"month"}, @qcode{"day"}.
 
@@ -43,8 +52,13 @@ d = boost_date_from_tm (tm);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const broken_down_time tm = read_tm (who, args(0), false);
-  return date_to_struct (date_of_tm (tm.tm_year, tm.tm_mon, tm.tm_mday));
+  boost_oct::common_size size (who);
+  const dates::broken_down_times tm (who, args(0), false, size);
+  return dates::each_date (size, [&] (octave_idx_type i)
+  {
+    const dates::broken_down_time t = tm (i);
+    return dates::date_of_tm (t.tm_year, t.tm_mon, t.tm_mday);
+  });
 }
 
 /*
@@ -90,6 +104,15 @@ d = boost_date_from_tm (tm);
 %!error <boost_date_from_tm: struct must have fields 'tm_year', 'tm_mon', 'tm_mday'> boost_date_from_tm (struct ("tm_year", 105, "tm_mon", 0))
 %!error <boost_date_from_tm: struct must have fields 'tm_year', 'tm_mon', 'tm_mday'> boost_date_from_tm (struct ())
 %!error <Invalid call to boost_date_from_tm> boost_date_from_tm ()
-%!error boost_date_from_tm (struct ("tm_year", {105, 106}, "tm_mon", 0, "tm_mday", 1))
+
+## Arrays: fields of one size (or scalars), or a struct array
+%!assert (boost_date_from_tm (struct ("tm_year", {105, 106}, "tm_mon", 0, "tm_mday", 1)), struct ("year", [2005, 2006], "month", [1, 1], "day", [1, 1]))
+%!assert (boost_date_from_tm (struct ("tm_year", [100; 101], "tm_mon", 1, "tm_mday", [29; 28])), struct ("year", [2000; 2001], "month", [2; 2], "day", [29; 28]))
+%!error <^Day of month is not valid for year \(element 2\)$> boost_date_from_tm (struct ("tm_year", [100, 101], "tm_mon", 1, "tm_mday", 29))
+%!error <^boost_date_from_tm: arguments must be scalars or arrays of one common size \(1x2 and 1x3 given\)$> boost_date_from_tm (struct ("tm_year", [100, 101], "tm_mon", [1, 2, 3], "tm_mday", 1))
+%!error <^boost_date_from_tm: field 'tm_mday' must hold one number in each element of a struct array \(element 2\)$> boost_date_from_tm (struct ("tm_year", {105, 106}, "tm_mon", 0, "tm_mday", {1, []}))
+%!test
+%! d = boost_date_from_tm (struct ("tm_year", zeros (0, 2), "tm_mon", 0, "tm_mday", 1));
+%! assert (size (d.year), [0, 2]);
 %!error boost_date_from_tm (struct ("tm_year", "105", "tm_mon", 0, "tm_mday", 1))
 */

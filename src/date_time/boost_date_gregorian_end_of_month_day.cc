@@ -15,7 +15,10 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "calendar_input.h"
+
+#include "date_time_checked.h"
+
+namespace dates = boost_oct::dates;
 
 BOCT_DEFUN (boost_date_gregorian_end_of_month_day, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{day} =} boost_date_gregorian_end_of_month_day (@var{year}, @var{month})
@@ -24,7 +27,10 @@ Return the last day of the month for a given year and month.
 This is a calendar-level function that does not require creating a date
 object.  @var{year} must lie between 1400 and 9999 and @var{month} between
 1 and 12; fractions are truncated toward zero.  The month is checked
-before the year.
+before the year.  @var{year} and @var{month} may be arrays of one size,
+or one of them an array and the other a scalar that applies to every
+element: @var{day} is then an array of that size.  If an element fails,
+the call raises that element's error with its index.
 
 Based on @code{boost::gregorian::gregorian_calendar::end_of_month_day()}.
 
@@ -42,12 +48,20 @@ boost_date_gregorian_end_of_month_day (2002, 1)
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 2);
-  const double year = finite_value (who, args(0), "year");
-  const double month = finite_value (who, args(1), "month");
-  const boost::gregorian::greg_month m = calendar_month (month);
-  const boost::gregorian::greg_year y = calendar_year (year);
-  return octave_value (double (boost::gregorian::gregorian_calendar
-                               ::end_of_month_day (y, m)));
+  boost_oct::common_size size (who);
+  const boost_oct::numbers year (who, args(0), "year");
+  const boost_oct::numbers month (who, args(1), "month");
+  size.take (year);
+  size.take (month);
+  return boost_oct::each_real (size, [&] (octave_idx_type i)
+  {
+    const double y = year.finite (i);
+    const double m = month.finite (i);
+    // Boost checks the month first.
+    const boost::gregorian::greg_month gm = dates::calendar_month (m);
+    return double (boost::gregorian::gregorian_calendar::end_of_month_day
+                     (dates::calendar_year (y), gm));
+  });
 }
 
 /*
@@ -61,8 +75,9 @@ boost_date_gregorian_end_of_month_day (2002, 1)
 ## Against Octave's own calendar, every month of every year Boost knows
 %!test
 %! [m, y] = ndgrid (1:12, 1400:9999);
-%! d = arrayfun (@boost_date_gregorian_end_of_month_day, y, m);
-%! assert (d, eomday (y, m));
+%! assert (boost_date_gregorian_end_of_month_day (y, m), eomday (y, m));
+%! assert (boost_date_gregorian_end_of_month_day (2000, (1:12)'), eomday (2000, (1:12)'));
+%! assert (boost_date_gregorian_end_of_month_day ([1900, 2000, 2024], 2), [28, 29, 29]);
 
 ## Each number is taken as it is: 65538 is no February
 %!error <^Month number is out of range 1..12$> boost_date_gregorian_end_of_month_day (2000, 65538)
@@ -79,4 +94,8 @@ boost_date_gregorian_end_of_month_day (2002, 1)
 %!error <Invalid call to boost_date_gregorian_end_of_month_day> boost_date_gregorian_end_of_month_day (2000)
 %!error <Invalid call to boost_date_gregorian_end_of_month_day> boost_date_gregorian_end_of_month_day (2000, 1, 1)
 %!error boost_date_gregorian_end_of_month_day (2000, struct ())
+%!error <^Month number is out of range 1..12 \(element 2\)$> boost_date_gregorian_end_of_month_day ([2000, 1000, 1000], [1, 13, 2])
+%!error <^Year is out of valid range: 1400..9999 \(element 3\)$> boost_date_gregorian_end_of_month_day ([2000, 2001, 1000], [1, 12, 2])
+%!error <^boost_date_gregorian_end_of_month_day: arguments must be scalars or arrays of one common size \(1x2 and 2x1 given\)$> boost_date_gregorian_end_of_month_day ([2000, 2001], [1; 2])
+%!assert (size (boost_date_gregorian_end_of_month_day (zeros (1, 0), 2)), [1, 0])
 */

@@ -15,10 +15,11 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "calendar_input.h"
+
+#include "date_time_checked.h"
 #include "date_time_record.h"
 
-#include <cmath>
+namespace dates = boost_oct::dates;
 
 BOCT_DEFUN (boost_date_gregorian_from_day_number, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{date} =} boost_date_gregorian_from_day_number (@var{day_number})
@@ -27,7 +28,9 @@ Convert a serial day number back into a date struct.
 The day number is the Julian day number Boost counts dates by
 (2000-01-01 is 2451545); a fractional day number is truncated toward
 zero.  Returns a struct with fields @qcode{"year"}, @qcode{"month"} and
-@qcode{"day"}.
+@qcode{"day"}.  @var{day_number} may be an array: the fields of
+@var{date} are then arrays of its size.  If an element fails, the call
+raises that element's error with its index.
 
 Based on the @code{boost::gregorian::date} constructor from a day number.
 
@@ -45,20 +48,17 @@ d = boost_date_gregorian_from_day_number (2452285);
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 1);
-  const double d = finite_value (who, args(0), "day number");
-  const double n = std::trunc (d);
-
-  // Boost's own day number of the not-a-date-time date.
-  if (n == 4294967294.0)
-    boost_oct::fail (who, "day number %g produces an invalid date", d);
-
-  // 2232400 is 1400-01-01, 5373484 is 9999-12-31.
-  if (! (n >= 2232400 && n <= 5373484))
-    throw boost::gregorian::bad_year ();
-
-  const auto ymd = boost::gregorian::gregorian_calendar::from_day_number
-                     (static_cast<uint32_t> (n));
-  return date_to_struct (boost::gregorian::date (ymd));
+  boost_oct::common_size size (who);
+  const boost_oct::numbers day_number (who, args(0), "day number");
+  size.take (day_number);
+  return dates::each_date (size, [&] (octave_idx_type i)
+  {
+    const double n = day_number.finite (i);
+    const auto d = dates::date_of_day_number (n);
+    if (! d)
+      boost_oct::fail (who, "day number %g produces an invalid date", n);
+    return *d;
+  });
 }
 
 /*
@@ -82,12 +82,9 @@ d = boost_date_gregorian_from_day_number (2452285);
 ## datenum + 1721059
 %!test
 %! n = [2232400:97:5373484, 5373484];
-%! v = zeros (numel (n), 3);
-%! for i = 1:numel (n)
-%!   v(i,:) = ymd (n(i));
-%! endfor
+%! d = boost_date_gregorian_from_day_number (n');
 %! e = datevec (n - 1721059);
-%! assert (v, e(:,1:3));
+%! assert ([d.year, d.month, d.day], e(:,1:3));
 
 ## Outside the calendar every number is an out-of-range year; none wraps
 ## into a valid date, a negative one included
@@ -105,4 +102,8 @@ d = boost_date_gregorian_from_day_number (2452285);
 %!error <Invalid call to boost_date_gregorian_from_day_number> boost_date_gregorian_from_day_number ()
 %!error <Invalid call to boost_date_gregorian_from_day_number> boost_date_gregorian_from_day_number (1, 2)
 %!error boost_date_gregorian_from_day_number ({1})
+## Arrays: a date record of arrays; a failing element raises its error
+%!assert (boost_date_gregorian_from_day_number ([2451545, 2440588]), struct ("year", [2000, 1970], "month", [1, 1], "day", [1, 1]))
+%!error <^boost_date_gregorian_from_day_number: day number 4.29497e\+09 produces an invalid date \(element 2\)$> boost_date_gregorian_from_day_number ([2451545, 4294967294, 0])
+%!error <^Year is out of valid range: 1400..9999 \(element 2\)$> boost_date_gregorian_from_day_number ([2451545; 0])
 */

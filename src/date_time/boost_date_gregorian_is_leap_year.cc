@@ -15,14 +15,19 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "calendar_input.h"
+
+#include "date_time_checked.h"
+
+namespace dates = boost_oct::dates;
 
 BOCT_DEFUN (boost_date_gregorian_is_leap_year, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_date_gregorian_is_leap_year (@var{year})
 Return true if the specified year is a leap year in the Gregorian calendar.
 
 @var{year} must lie between 1400 and 9999; a fractional year is truncated
-toward zero.
+toward zero.  @var{year} may be an array: @var{tf} is then a logical
+array of its size.  If an element fails, the call raises that element's
+error with its index.
 
 Based on @code{boost::gregorian::gregorian_calendar::is_leap_year()}.
 
@@ -38,9 +43,14 @@ tf = boost_date_gregorian_is_leap_year (2001)
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 1);
-  const double year = finite_value (who, args(0), "year");
-  return octave_value (boost::gregorian::gregorian_calendar::is_leap_year
-                       (calendar_year (year)));
+  boost_oct::common_size size (who);
+  const boost_oct::numbers year (who, args(0), "year");
+  size.take (year);
+  return boost_oct::each_logical (size, [&] (octave_idx_type i)
+  {
+    return boost::gregorian::gregorian_calendar::is_leap_year
+             (dates::calendar_year (year.finite (i)));
+  });
 }
 
 /*
@@ -51,11 +61,14 @@ tf = boost_date_gregorian_is_leap_year (2001)
 %!assert (boost_date_gregorian_is_leap_year (2000.9), true)
 %!assert (boost_date_gregorian_is_leap_year (int16 (1600)), true)
 
-## Against Octave's own calendar, every year Boost knows
+## Against Octave's own calendar, every year Boost knows, in one array call
 %!test
 %! y = 1400:9999;
-%! tf = arrayfun (@boost_date_gregorian_is_leap_year, y);
+%! tf = boost_date_gregorian_is_leap_year (y);
 %! assert (tf, is_leap_year (y));
+%! assert (boost_date_gregorian_is_leap_year ((1900:2100)'), is_leap_year ((1900:2100)'));
+%! assert (boost_date_gregorian_is_leap_year (int16 ([1600; 1700])), [true; false]);
+%! assert (size (boost_date_gregorian_is_leap_year (zeros (0, 2))), [0, 2]);
 
 ## The year is taken as the number it is: 67536 is not 2000 in 16 bits
 %!error <^Year is out of valid range: 1400..9999$> boost_date_gregorian_is_leap_year (1399)
@@ -70,4 +83,7 @@ tf = boost_date_gregorian_is_leap_year (2001)
 %!error <Invalid call to boost_date_gregorian_is_leap_year> boost_date_gregorian_is_leap_year (2000, 1)
 %!error boost_date_gregorian_is_leap_year ({2000})
 %!error boost_date_gregorian_is_leap_year ("2000")
+%!error <^Year is out of valid range: 1400..9999 \(element 3\)$> boost_date_gregorian_is_leap_year ([2000, 2001, 1399, NaN])
+%!error <^boost_date_gregorian_is_leap_year: year must be a finite value, got nan \(element 2\)$> boost_date_gregorian_is_leap_year ([2000, NaN, 1399])
+%!error <^boost_date_gregorian_is_leap_year: year must be a real numeric scalar or array$> boost_date_gregorian_is_leap_year (2000 + 1i)
 */

@@ -15,10 +15,11 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "calendar_input.h"
+
+#include "date_time_checked.h"
 #include "date_time_record.h"
 
-#include <cmath>
+namespace dates = boost_oct::dates;
 
 BOCT_DEFUN (boost_ptime_from_time_t, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{ptime} =} boost_ptime_from_time_t (@var{time_t_value})
@@ -35,6 +36,15 @@ Returns a struct with fields @qcode{"date"} and @qcode{"time_of_day"}.
 @qcode{"minutes"}, @qcode{"seconds"}, @qcode{"fractional_seconds"} and
 @qcode{"total_seconds"}.
 
+@var{time_t_value} may be an array: every field of @var{ptime}.date and
+@var{ptime}.time_of_day is then an array of its size
+(@code{@var{ptime}.date.year} holds the year of every element).  If an
+element fails, the call raises that element's error with its index.  A
+point that would be special or outside the years 1400 to 9999 is an
+error, so every record has both fields; a special point in time, whose
+scalar record has the one field @qcode{"date"} naming it, cannot be an
+element of an array of records.
+
 Based on @code{boost::posix_time::from_time_t()}.
 
 @example
@@ -48,18 +58,18 @@ pt = boost_ptime_from_time_t (1118158776);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const double t = finite_value (who, args(0), "time_t value");
-
-  // Seconds whose ticks fit in 64 bits; the points themselves are tested
-  // against the calendar's years when the record is built.
-  const double seconds = std::trunc (t);
-  boost::posix_time::ptime pt;
-  if (! (std::fabs (seconds) <= 9223372036854.0)
-      || ! ptime_after (boost::gregorian::date (1970, 1, 1),
-                        static_cast<int64_t> (seconds) * 1000000, &pt))
-    boost_oct::fail (who, "time_t value %g is out of range for a point "
-                     "in time", t);
-  return ptime_to_struct (pt);
+  boost_oct::common_size size (who);
+  const boost_oct::numbers time_t_value (who, args(0), "time_t value");
+  size.take (time_t_value);
+  return dates::each_ptime (who, size, [&] (octave_idx_type i)
+  {
+    const double t = time_t_value.finite (i);
+    const auto p = dates::ptime_from_seconds (t);
+    if (! p)
+      boost_oct::fail (who, "time_t value %g is out of range for a point "
+                       "in time", t);
+    return *p;
+  });
 }
 
 /*
@@ -111,4 +121,23 @@ pt = boost_ptime_from_time_t (1118158776);
 %!error <Invalid call to boost_ptime_from_time_t> boost_ptime_from_time_t ()
 %!error boost_ptime_from_time_t ("0")
 %!error boost_ptime_from_time_t ({0})
+## A column of time_t values: one record whose fields are columns, nested
+%!test
+%! p = boost_ptime_from_time_t ([0; 86399; 1118158776]);
+%! assert (p.date, struct ("year", [1970; 1970; 2005], "month", [1; 1; 6], "day", [1; 1; 7]));
+%! assert (p.time_of_day.hours, [0; 23; 15]);
+%! assert (p.time_of_day.total_seconds, [0; 86399; 56376]);
+%! ## the time of day is a time-duration record and reads back as one
+%! assert (boost_time_duration_total_seconds (p.time_of_day), [0; 86399; 56376]);
+%! v = datevec ([0; 86399; 1118158776] / 86400 + datenum (1970, 1, 1));
+%! assert ([p.date.year, p.date.month, p.date.day, p.time_of_day.hours, ...
+%!          p.time_of_day.minutes, p.time_of_day.seconds], v, 1e-4);
+%!test
+%! p = boost_ptime_from_time_t (zeros (2, 0));
+%! assert (size (p.date.month), [2, 0]);
+%! assert (size (p.time_of_day.seconds), [2, 0]);
+%!error <^Year is out of valid range: 1400..9999 \(element 2\)$> boost_ptime_from_time_t ([0, 1e12, NaN])
+%!error <^boost_ptime_from_time_t: time_t value 1e\+13 is out of range for a point in time \(element 3\)$> boost_ptime_from_time_t ([0, 1, 1e13])
+%!error <^boost_ptime_from_time_t: time_t value must be a real numeric scalar or array$> boost_ptime_from_time_t (1 + 1e9i)
+%!assert (boost_ptime_from_time_t (int64 (1118158776)).time_of_day.hours, 15)
 */

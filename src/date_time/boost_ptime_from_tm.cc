@@ -15,8 +15,12 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "calendar_input.h"
+
+#include "date_time_args.h"
+#include "date_time_checked.h"
 #include "date_time_record.h"
+
+namespace dates = boost_oct::dates;
 
 BOCT_DEFUN (boost_ptime_from_tm, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{ptime} =} boost_ptime_from_tm (@var{tm_struct})
@@ -35,11 +39,20 @@ Other fields are ignored; fractions are truncated toward zero.  The time
 of day is not limited to one day: 25 hours is 1:00 of the next day, and a
 negative hour, minute or second makes the whole time of day negative.
 
+The fields may be arrays (those that are not scalars of one size, a
+scalar applying to every element), or @var{tm_struct} may be a struct
+array holding one number in each field of each element: the fields of
+the result are then arrays of that size.  If an element fails, the call
+raises that element's error with its index.
+
 Returns a struct with fields @qcode{"date"} and @qcode{"time_of_day"}.
 @qcode{"date"} has the fields @qcode{"year"}, @qcode{"month"} and
 @qcode{"day"}; @qcode{"time_of_day"} has the fields @qcode{"hours"},
 @qcode{"minutes"}, @qcode{"seconds"}, @qcode{"fractional_seconds"} and
-@qcode{"total_seconds"}.
+@qcode{"total_seconds"}.  A point that would be special or outside the
+years 1400 to 9999 is an error, so every record has both fields; a
+special point in time, whose scalar record has the one field
+@qcode{"date"} naming it, cannot be an element of an array of records.
 
 Based on @code{boost::posix_time::ptime_from_tm()}.
 
@@ -56,17 +69,23 @@ pt = boost_ptime_from_tm (tm);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const broken_down_time tm = read_tm (who, args(0), true);
-  const boost::gregorian::date day
-    = date_of_tm (tm.tm_year, tm.tm_mon, tm.tm_mday);
-
-  int64_t time_of_day;
-  boost::posix_time::ptime pt;
-  if (! time_of_day_ticks (tm.tm_hour, tm.tm_min, tm.tm_sec, &time_of_day)
-      || ! ptime_after (day, time_of_day, &pt))
-    boost_oct::fail (who, "tm_hour, tm_min and tm_sec put the point in "
-                     "time out of range");
-  return ptime_to_struct (pt);
+  boost_oct::common_size size (who);
+  const dates::broken_down_times tm (who, args(0), true, size);
+  return dates::each_ptime (who, size, [&] (octave_idx_type i)
+  {
+    const dates::broken_down_time t = tm (i);
+    const boost::gregorian::date day
+      = dates::date_of_tm (t.tm_year, t.tm_mon, t.tm_mday);
+    const auto time_of_day
+      = dates::time_of_day_ticks (t.tm_hour, t.tm_min, t.tm_sec);
+    const auto p = time_of_day ? dates::ptime_after (day, *time_of_day)
+                               : boost_oct::outcome<boost::posix_time::ptime>
+                                   ::failure (time_of_day.why ());
+    if (! p)
+      boost_oct::fail (who, "tm_hour, tm_min and tm_sec put the point in "
+                       "time out of range");
+    return *p;
+  });
 }
 
 /*
@@ -119,4 +138,16 @@ pt = boost_ptime_from_tm (tm);
 %!error <boost_ptime_from_tm: argument must be a struct with fields 'tm_year', 'tm_mon', 'tm_mday'> boost_ptime_from_tm ("2005-01-01")
 %!error <boost_ptime_from_tm: struct must have fields 'tm_year', 'tm_mon', 'tm_mday'> boost_ptime_from_tm (struct ("tm_mon", 0, "tm_mday", 1))
 %!error <Invalid call to boost_ptime_from_tm> boost_ptime_from_tm ()
+## Arrays: fields of one size or scalars, or a struct array; nested records
+## of arrays
+%!test
+%! p = boost_ptime_from_tm (struct ("tm_year", 105, "tm_mon", 0, "tm_mday", [1; 2], "tm_hour", [1; 25]));
+%! assert (p.date.day, [1; 3]);
+%! assert (p.time_of_day.hours, [1; 1]);
+%! q = boost_ptime_from_tm (struct ("tm_year", {105, 106}, "tm_mon", 0, "tm_mday", 1, "tm_sec", {0, -1}));
+%! assert (q.date, struct ("year", [2005, 2005], "month", [1, 12], "day", [1, 31]));
+%! assert (q.time_of_day.total_seconds, [0, 86399]);
+%!error <^boost_ptime_from_tm: tm_hour, tm_min and tm_sec put the point in time out of range \(element 2\)$> boost_ptime_from_tm (struct ("tm_year", 105, "tm_mon", 0, "tm_mday", 1, "tm_hour", [0, 2562047788]))
+%!error <^boost_ptime_from_tm: arguments must be scalars or arrays of one common size \(1x2 and 2x1 given\)$> boost_ptime_from_tm (struct ("tm_year", 105, "tm_mon", 0, "tm_mday", [1, 2], "tm_hour", [1; 25]))
+%!error <^boost_ptime_from_tm: field 'tm_hour' must be a finite value, got nan \(element 2\)$> boost_ptime_from_tm (struct ("tm_year", 105, "tm_mon", 0, "tm_mday", 1, "tm_hour", [0, NaN]))
 */

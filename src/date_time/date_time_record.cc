@@ -15,77 +15,106 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
+
 #include "date_time_record.h"
+#include "date_time_checked.h"
 
-#include "../time_duration/time_duration_record.h"
-
-#include <limits>
+#include <cstdint>
 
 namespace gr = boost::gregorian;
 namespace pt = boost::posix_time;
 
-namespace
+namespace boost_oct
 {
-  const int64_t ticks_per_day = int64_t (86400) * 1000000;
-
-  // Day numbers of 1400-01-01 and 9999-12-31, the calendar's first and
-  // last days.
-  const int64_t first_day = 2232400;
-  const int64_t last_day = 5373484;
-
-  // Boost keeps the special points in time at the ends of the 64-bit tick
-  // count: -infinity at its minimum, not-a-date-time and +infinity at its
-  // two largest values.
-  const int64_t min_ordinary_ticks = std::numeric_limits<int64_t>::min () + 1;
-  const int64_t max_ordinary_ticks = std::numeric_limits<int64_t>::max () - 2;
-}
-
-octave_scalar_map
-date_to_struct (const gr::date& d)
-{
-  const gr::date::ymd_type ymd = d.year_month_day ();
-  octave_scalar_map m;
-  m.setfield ("year", double (ymd.year));
-  m.setfield ("month", double (ymd.month));
-  m.setfield ("day", double (ymd.day));
-  return m;
-}
-
-octave_scalar_map
-ptime_to_struct (const pt::ptime& p)
-{
-  octave_scalar_map m;
-  if (p.is_special ())
+  namespace dates
+  {
+    namespace
     {
-      const char *name = p.is_not_a_date_time () ? "not_a_date_time"
-                         : p.is_neg_infinity () ? "-infinity" : "+infinity";
-      m.setfield ("date", octave_value (name, '\''));
+      const char *
+      special_name (const pt::ptime& p)
+      {
+        return p.is_not_a_date_time () ? "not_a_date_time"
+               : p.is_neg_infinity () ? "-infinity" : "+infinity";
+      }
+    }
+
+    namespace
+    {
+      const field_names&
+      date_fields ()
+      {
+        static const field_names names = { "year", "month", "day" };
+        return names;
+      }
+    }
+
+    date_records::date_records (const common_size& size)
+      : m_arrays (size, date_fields ()), m_columns ()
+    {
+      for (int c = 0; c < 3; c++)
+        m_columns[c] = m_arrays.column (c);
+    }
+
+    ptime_records::ptime_records (const char *who, const common_size& size)
+      : m_who (who), m_scalar (size.scalar ()), m_special (nullptr),
+        m_dates (size), m_times (size, td::records::full)
+    { }
+
+    void
+    ptime_records::set (octave_idx_type i, const pt::ptime& p)
+    {
+      if (p.is_special ())
+        {
+          if (! m_scalar)
+            fail (m_who, "a special point in time (%s) cannot be an element "
+                  "of an array", special_name (p));
+          m_special = special_name (p);
+          return;
+        }
+
+      // The point's own tick count: Boost's date () would first reduce
+      // the day count to 32 bits and the year to 16, and so wrap far
+      // points into valid years.
+      const pt::ptime tick_zero (pt::ptime::time_rep_type (std::int64_t (0)));
+      const std::int64_t t = (p - tick_zero).ticks ();
+      if (t < first_day_number * ticks_per_day
+          || t >= (last_day_number + 1) * ticks_per_day)
+        throw gr::bad_year ();
+
+      m_dates.set (i, p.date ());
+      m_times.set (i, p.time_of_day ());
+    }
+
+    octave_value
+    ptime_records::value () const
+    {
+      if (m_special)
+        {
+          octave_scalar_map m;
+          m.setfield ("date", text_value (m_special));
+          return m;
+        }
+      static const field_names names = { "date", "time_of_day" };
+      octave_scalar_map m (names.keys ());
+      m.contents (0) = m_dates.map ();
+      m.contents (1) = m_times.map ();
       return m;
     }
 
-  // The point's own tick count, its distance from the point at count 0:
-  // Boost's date () would first reduce the day count to 32 bits and the
-  // year to 16, and so wrap far points into valid years.
-  const pt::ptime tick_zero (pt::ptime::time_rep_type (int64_t (0)));
-  const int64_t ticks = (p - tick_zero).ticks ();
-  if (ticks < first_day * ticks_per_day
-      || ticks >= (last_day + 1) * ticks_per_day)
-    throw gr::bad_year ();
+    octave_scalar_map
+    date_to_struct (const gr::date& d)
+    {
+      date_records r ((common_size ("")));
+      r.set (0, d);
+      return r.map ();
+    }
 
-  m.setfield ("date", date_to_struct (p.date ()));
-  m.setfield ("time_of_day", time_duration_to_struct (p.time_of_day ()));
-  return m;
-}
-
-bool
-ptime_after (const gr::date& day, int64_t offset, pt::ptime *p)
-{
-  int64_t start, ticks;
-  if (__builtin_mul_overflow (int64_t (day.day_number ()), ticks_per_day,
-                              &start)
-      || __builtin_add_overflow (start, offset, &ticks)
-      || ticks < min_ordinary_ticks || ticks > max_ordinary_ticks)
-    return false;
-  *p = pt::ptime (pt::ptime::time_rep_type (ticks));
-  return true;
+    octave_scalar_map
+    ptime_to_struct (const pt::ptime& p)
+    {
+      ptime_records r ("", common_size (""));
+      r.set (0, p);
+      return r.value ().scalar_map_value ();
+    }
+  }
 }

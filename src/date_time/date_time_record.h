@@ -15,35 +15,96 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
+
 // The records in which dates and points in time are handed back: a date as
 // "year", "month", "day", a point in time as its "date" and its
-// "time_of_day" (a time-duration record).
+// "time_of_day" (a time-duration record), one per call or, in an
+// elementwise call, one struct whose fields are arrays (nested for a point
+// in time: pt.date.year is an array).
 
 #ifndef BOCT_DATE_TIME_RECORD_H
 #define BOCT_DATE_TIME_RECORD_H
 
-#include <octave/oct.h>
-#include <octave/ov-struct.h>
+#include "../frame/elementwise.h"
+#include "../time_duration/time_duration_record.h"
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
-#include <cstdint>
+namespace boost_oct
+{
+  namespace dates
+  {
+    // The date records of a call; element I holds the date set at I.
+    class date_records
+    {
+    public:
+      explicit date_records (const common_size& size);
 
-// Fields "year", "month", "day" of the ordinary date D, as doubles.
-octave_scalar_map date_to_struct (const boost::gregorian::date& d);
+      void set (octave_idx_type i, const boost::gregorian::date& d)
+      {
+        const boost::gregorian::date::ymd_type ymd = d.year_month_day ();
+        m_columns[0][i] = double (ymd.year);
+        m_columns[1][i] = double (ymd.month);
+        m_columns[2][i] = double (ymd.day);
+      }
 
-// Fields "date" (the date record) and "time_of_day" (the time-duration
-// record of the time since midnight).  A special point in time has the one
-// field "date" naming it: 'not_a_date_time', '-infinity' or '+infinity'.
-// An ordinary point outside the calendar's years 1400..9999 throws
-// boost::gregorian::bad_year; it is never wrapped into a valid year.
-octave_scalar_map ptime_to_struct (const boost::posix_time::ptime& pt);
+      octave_scalar_map map () const { return m_arrays.map (); }
+      octave_value value () const { return map (); }
 
-// Sets *PT to the point OFFSET ticks (microseconds) after the start of the
-// ordinary date DAY and returns true, or returns false when that point's tick count would
-// leave the range of Boost's ordinary points in time.
-bool ptime_after (const boost::gregorian::date& day, int64_t offset,
-                  boost::posix_time::ptime *pt);
+    private:
+      record_of_arrays m_arrays;
+      double *m_columns[3];
+    };
+
+    // The point-in-time records of a call.  A special point in time has
+    // no date: in a scalar call its record is the one field "date" naming
+    // it ('not_a_date_time', '-infinity' or '+infinity'); an array of
+    // records cannot hold it, and setting one raises "WHO: a special point
+    // in time (NAME) cannot be an element of an array".  An ordinary point
+    // outside the calendar's years 1400..9999 throws
+    // boost::gregorian::bad_year; it is never wrapped into a valid year.
+    class ptime_records
+    {
+    public:
+      ptime_records (const char *who, const common_size& size);
+
+      void set (octave_idx_type i, const boost::posix_time::ptime& p);
+
+      octave_value value () const;
+
+    private:
+      const char *m_who;
+      bool m_scalar;
+      const char *m_special;   // the name of a scalar call's special point
+      date_records m_dates;
+      td::records m_times;
+    };
+
+    // Run OP (i), which gives a date (respectively a point in time), for
+    // every element of SIZE and return the records of the results.
+    template <typename Op>
+    octave_value each_date (const common_size& size, Op&& op)
+    {
+      date_records r (size);
+      for_each_element (size, [&] (octave_idx_type i) { r.set (i, op (i)); });
+      return r.value ();
+    }
+
+    template <typename Op>
+    octave_value each_ptime (const char *who, const common_size& size, Op&& op)
+    {
+      ptime_records r (who, size);
+      for_each_element (size, [&] (octave_idx_type i) { r.set (i, op (i)); });
+      return r.value ();
+    }
+
+    // Fields "year", "month", "day" of the ordinary date D, as doubles.
+    octave_scalar_map date_to_struct (const boost::gregorian::date& d);
+
+    // The record of one point in time, as ptime_records makes it.
+    octave_scalar_map ptime_to_struct (const boost::posix_time::ptime& p);
+  }
+}
 
 #endif

@@ -17,6 +17,7 @@
 
 #include "elementwise.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace boost_oct
@@ -72,6 +73,14 @@ namespace boost_oct
       m_one_whole {whole_number::ok, 0}, m_keep (), m_doubles (nullptr),
       m_signed (nullptr), m_unsigned (nullptr)
   {
+    // A real double scalar, the commonest argument, in few questions.
+    if (m_step == 0 && v.is_real_scalar () && v.is_double_type ())
+      {
+        m_one_real = v.double_value ();
+        m_one_whole = whole_of (m_one_real);
+        return;
+      }
+
     // The host's scalar conversions would take the first element of an
     // array, the real part of a complex value and the code of a character
     // without a word.
@@ -162,17 +171,11 @@ namespace boost_oct
                               const char *field, const char *name)
     : m_who (who), m_name (name),
       m_present (v.isstruct () && v.map_value ().isfield (field)),
-      m_per_element (v.numel () != 1), m_dims (1, 1),
+      m_per_element (v.numel () != 1),
       m_numbers (who, scalar_field (v, field), name), m_cells ()
   {
     if (m_per_element)
-      {
-        m_dims = v.dims ();
-        if (m_present)
-          m_cells = v.map_value ().contents (field);
-      }
-    else
-      m_dims = m_numbers.dims ();
+      m_cells = m_present ? v.map_value ().contents (field) : Cell (v.dims ());
   }
 
   numbers
@@ -180,7 +183,7 @@ namespace boost_oct
   {
     if (! m_present)
       return m_numbers;
-    const octave_value& v = m_cells(i);
+    const octave_value& v = (*m_cells)(i);
     const numbers n (m_who, v, m_name);
     if (n.numel () != 1)
       fail (m_who, "%s must hold one number in each element of a struct "
@@ -190,14 +193,10 @@ namespace boost_oct
 
   text_items::text_items (const char *who, const octave_value& v,
                           const char *name)
-    : m_who (who), m_name (name), m_cell_form (v.iscell ()),
-      m_dims (1, 1), m_one (), m_cell ()
+    : m_who (who), m_name (name), m_one (), m_cell ()
   {
-    if (m_cell_form)
-      {
-        m_cell = v.cell_value ();
-        m_dims = m_cell.dims ();
-      }
+    if (v.iscell ())
+      m_cell = v.cell_value ();
     else if (v.is_string ())
       m_one = v.string_value ();
     else
@@ -207,11 +206,19 @@ namespace boost_oct
   std::string
   text_items::text (octave_idx_type i) const
   {
-    if (! m_cell_form)
+    if (! m_cell)
       return m_one;
-    const octave_value& v = m_cell(i);
+    // A cell of one text applies it to every element.
+    const Cell& c = *m_cell;
+    const octave_value& v = c(c.numel () == 1 ? 0 : i);
     if (! v.is_string ())
       fail (m_who, "%s must be a text or a cell array of texts", m_name);
+    if (v.rows () == 1)
+      {
+        // A row's characters as they are, without the host's detour.
+        const charNDArray chars = v.char_array_value ();
+        return std::string (chars.data (), chars.numel ());
+      }
     return v.string_value ();
   }
 
@@ -237,43 +244,83 @@ namespace boost_oct
     return octave_value (m_cell);
   }
 
+  namespace
+  {
+    // NAMES as the host's field names.
+    octave_fields
+    keys_of (std::initializer_list<const char *> names)
+    {
+      if (names.size () > record_of_arrays::max_fields)
+        throw std::length_error ("record_of_arrays: too many fields");
+      const char *list[record_of_arrays::max_fields + 1];
+      std::size_t n = 0;
+      for (const char *name : names)
+        list[n++] = name;
+      list[n] = nullptr;
+      return octave_fields (list);
+    }
+
+    common_size
+    size_of (const dim_vector& dv)
+    {
+      common_size size ("");
+      size.take (dv, true);
+      return size;
+    }
+  }
+
+  field_names::field_names (std::initializer_list<const char *> names)
+    : m_keys (keys_of (names))
+  { }
+
   record_of_arrays::record_of_arrays (const dim_vector& dv,
                                       std::initializer_list<const char *> names)
-    : m_names (names)
+    : m_keys (keys_of (names)), m_count (m_keys.nfields ()), m_scalar (false)
   {
-    m_arrays.reserve (m_names.size ());
-    m_columns.reserve (m_names.size ());
-    for (std::size_t k = 0; k < m_names.size (); k++)
-      m_arrays.emplace_back (dv);
-    for (NDArray& a : m_arrays)
-      m_columns.push_back (a.fortran_vec ());
+    make_columns (size_of (dv));
   }
 
   record_of_arrays::record_of_arrays (const common_size& size,
                                       std::initializer_list<const char *> names)
-    : record_of_arrays (size.scalar () ? dim_vector (0, 0) : size.dims (),
-                        size.scalar () ? std::initializer_list<const char *> ()
-                                       : names)
+    : m_keys (keys_of (names)), m_count (m_keys.nfields ()),
+      m_scalar (size.scalar ())
   {
-    if (size.scalar ())
+    make_columns (size);
+  }
+
+  record_of_arrays::record_of_arrays (const common_size& size,
+                                      const field_names& names)
+    : m_keys (names.keys ()), m_count (names.size ()),
+      m_scalar (size.scalar ())
+  {
+    make_columns (size);
+  }
+
+  void
+  record_of_arrays::make_columns (const common_size& size)
+  {
+    if (m_scalar)
       {
-        m_names = names;
-        m_scalars.assign (m_names.size (), 0.0);
-        m_columns.reserve (m_names.size ());
-        for (double& d : m_scalars)
-          m_columns.push_back (&d);
+        for (std::size_t k = 0; k < m_count; k++)
+          m_scalars[k] = 0;
+        return;
+      }
+    m_arrays.reserve (m_count);
+    for (std::size_t k = 0; k < m_count; k++)
+      {
+        m_arrays.emplace_back (size.dims ());
+        m_columns[k] = m_arrays.back ().fortran_vec ();
       }
   }
 
   octave_scalar_map
   record_of_arrays::map () const
   {
-    octave_scalar_map m;
-    for (std::size_t k = 0; k < m_names.size (); k++)
-      if (m_arrays.empty ())
-        m.setfield (m_names[k], octave_value (m_scalars[k]));
-      else
-        m.setfield (m_names[k], octave_value (m_arrays[k]));
+    octave_scalar_map m (m_keys);
+    for (std::size_t k = 0; k < m_count; k++)
+      m.contents (octave_idx_type (k))
+        = m_scalar ? octave_value (m_scalars[k]) : octave_value (m_arrays[k]);
     return m;
   }
+
 }

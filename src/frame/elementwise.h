@@ -322,7 +322,7 @@ namespace boost_oct
     double m_one_real;        // a scalar's element
     whole_number m_one_whole;
     // An array's elements, in the array kept alive by M_KEEP.
-    octave_value m_keep;
+    std::optional<octave_value> m_keep;
     const double *m_doubles;
     const octave_int64 *m_signed;
     const octave_uint64 *m_unsigned;
@@ -343,7 +343,10 @@ namespace boost_oct
     number_field (const char *who, const octave_value& v, const char *field,
                   const char *name);
 
-    const dim_vector& dims () const { return m_dims; }
+    const dim_vector& dims () const
+    {
+      return m_cells ? m_cells->dims () : m_numbers.dims ();
+    }
     bool array_form () const { return false; }
     bool present () const { return m_present; }
 
@@ -383,9 +386,10 @@ namespace boost_oct
     const char *m_name;
     bool m_present;
     bool m_per_element;    // a field of a struct array
-    dim_vector m_dims;
     numbers m_numbers;     // the field of a scalar struct (0 when absent)
-    Cell m_cells;          // the field of a struct array, one per element
+    // The field of a struct array, one per element (of the struct's size
+    // even where the struct has no such field).
+    std::optional<Cell> m_cells;
   };
 
   // One text, or a cell array of texts read element by element (the cell
@@ -398,19 +402,23 @@ namespace boost_oct
     // texts"; so does, when it is read, a cell element that is no string.
     text_items (const char *who, const octave_value& v, const char *name);
 
-    const dim_vector& dims () const { return m_dims; }
-    bool array_form () const { return m_cell_form; }
+    const dim_vector& dims () const
+    {
+      return m_cell ? m_cell->dims () : one_element ();
+    }
+    bool array_form () const { return m_cell.has_value (); }
 
     // Element I (the one text, whatever I, when V is a string).
     std::string text (octave_idx_type i) const;
 
+    // The one text of a string V.
+    const std::string& one () const { return m_one; }
+
   private:
     const char *m_who;
     const char *m_name;
-    bool m_cell_form;
-    dim_vector m_dims;
-    std::string m_one;
-    Cell m_cell;
+    std::string m_one;            // the one text
+    std::optional<Cell> m_cell;   // ... or the cell of texts
   };
 
   // ---- Results ---------------------------------------------------------
@@ -430,6 +438,22 @@ namespace boost_oct
     Cell m_cell;
   };
 
+  // The names of a record's fields, in order, as the host keeps a struct's
+  // field names.  Made once (a static of the code that builds the record)
+  // and shared by every struct built with it, so that building a struct
+  // looks up no field name.
+  class field_names
+  {
+  public:
+    field_names (std::initializer_list<const char *> names);
+
+    const octave_fields& keys () const { return m_keys; }
+    std::size_t size () const { return m_keys.nfields (); }
+
+  private:
+    octave_fields m_keys;
+  };
+
   // A record whose fields are arrays of the call's size ("struct of
   // arrays"): one scalar struct, each numeric field an array with one
   // element per element of the call, scalars in a scalar call.  Fields are
@@ -438,30 +462,44 @@ namespace boost_oct
   class record_of_arrays
   {
   public:
-    // Fields of size DV.
+    // Fields NAMES of size DV.
     record_of_arrays (const dim_vector& dv,
                       std::initializer_list<const char *> names);
 
-    // Fields of the call's size; in a scalar call each field is a plain
-    // double (element 0 of its column), which costs no array.
+    // Fields NAMES of the call's size; in a scalar call each field is a
+    // plain double (element 0 of its column), which costs no array.
     record_of_arrays (const common_size& size,
                       std::initializer_list<const char *> names);
+    record_of_arrays (const common_size& size, const field_names& names);
 
-    // Moved, never copied: the columns point into the fields.
-    record_of_arrays (record_of_arrays&&) = default;
+    // Neither copied nor moved: the columns point into the record (a
+    // function may still return one it makes, which C++17 builds in
+    // place).
     record_of_arrays (const record_of_arrays&) = delete;
     record_of_arrays& operator= (const record_of_arrays&) = delete;
 
-    double *column (std::size_t k) { return m_columns[k]; }
+    double *column (std::size_t k)
+    {
+      return m_scalar ? &m_scalars[k] : m_columns[k];
+    }
 
     // The struct, its fields in the order named.
     octave_scalar_map map () const;
 
+    // The most fields a record has.
+    static constexpr std::size_t max_fields = 16;
+
   private:
-    std::vector<const char *> m_names;
-    std::vector<NDArray> m_arrays;      // empty in a scalar call
-    std::vector<double> m_scalars;      // the fields of a scalar call
-    std::vector<double *> m_columns;
+    void make_columns (const common_size& size);
+
+    octave_fields m_keys;
+    std::size_t m_count;
+    bool m_scalar;
+    // Fields are few: a scalar call's values are kept in place, so that a
+    // scalar call costs no allocation here.
+    double m_scalars[max_fields];
+    std::vector<NDArray> m_arrays;      // ... and the arrays of the others
+    double *m_columns[max_fields];      // the arrays' data
   };
 
   // ---- Results of an elementwise call ------------------------------------

@@ -15,9 +15,11 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
-#include "time_duration_arithmetic.h"
+
+#include "time_duration_args.h"
 #include "time_duration_record.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_abs, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td_out} =} boost_time_duration_abs (@var{td})
@@ -25,7 +27,8 @@ Generate a new time duration with the absolute value of the input time
 duration.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("one struct whose four fields are arrays") R"--(
 Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
 @qcode{"seconds"}, and @qcode{"fractional_seconds"}.  A special result is
 returned instead as a struct with the single field @qcode{"value"} naming
@@ -33,6 +36,13 @@ it: @qcode{"pos_infin"} (for either infinity) or
 @qcode{"not_a_date_time"}.  The absolute value of
 @qcode{"min_date_time"} is beyond the range of ordinary durations, an
 error.
+
+An array call returns the four-field struct for every element, special
+ones included: a special result is not named there but decomposed from
+the tick count Boost keeps it as, like any record (positive infinity as
+hours 2562047788, minutes 0, seconds 54, fractional_seconds 775807;
+not-a-date-time the same with 775806), and that record reads back as the
+special value.
 
 Based on @code{boost::posix_time::time_duration::abs()}.
 
@@ -46,17 +56,24 @@ boost_time_duration_abs (-1, 0, 0)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const auto td = parse_time_duration (who, args, 0, args.length ());
-  const auto r = td_arith::abs (who, td);
-  if (r.is_special ())
+  const td::one_duration a (who, args);
+  const auto abs_of = [&] (octave_idx_type i)
+  {
+    return td::abs (a.td (i)).or_fail (who);
+  };
+  if (a.size.scalar ())
     {
+      // A special result is named.
+      const td::duration r = abs_of (0);
+      if (! r.is_special ())
+        return td::time_duration_to_short_struct (r);
       octave_scalar_map m;
       m.setfield ("value", boost_oct::text_value (r.is_not_a_date_time ()
                                                   ? "not_a_date_time"
                                                   : "pos_infin"));
       return m;
     }
-  return time_duration_to_short_struct (r);
+  return td::each_record (a.size, td::records::short_form, abs_of);
 }
 
 /*
@@ -86,4 +103,15 @@ boost_time_duration_abs (-1, 0, 0)
 
 %!error <Invalid call to boost_time_duration_abs> boost_time_duration_abs ()
 %!error <only 1 number is given> boost_time_duration_abs (-1)
+## In an array call every element has the four-field record; special
+## results are decomposed from their tick counts
+%!test
+%! r = boost_time_duration_abs ({"neg_infin", "-01:00:00.5"; "not_a_date_time", "pos_infin"});
+%! assert (fieldnames (r), {"hours"; "minutes"; "seconds"; "fractional_seconds"});
+%! assert (r.hours, [2562047788, 1; 2562047788, 2562047788]);
+%! assert (r.fractional_seconds, [775807, 500000; 775806, 775807]);
+%! assert (boost_time_duration_is_pos_infinity (r), [true, false; false, true]);
+%! assert (boost_time_duration_is_not_a_date_time (r), [false, false; true, false]);
+%!assert (boost_time_duration_abs ([-1, 2], 0, 0), struct ("hours", [1, 2], "minutes", [0, 0], "seconds", [0, 0], "fractional_seconds", [0, 0]))
+%!error <^boost_time_duration_abs: time_duration is out of range \(element 2\)$> boost_time_duration_abs ({"neg_infin", "min_date_time"})
 */

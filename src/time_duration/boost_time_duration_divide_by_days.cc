@@ -15,17 +15,20 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
-#include "time_duration_arithmetic.h"
+
+#include "time_duration_args.h"
 #include "time_duration_record.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_divide_by_days, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td} =} boost_time_duration_divide_by_days (@var{td}, @var{divisor})
 Divide a time_duration by an integer divisor and return the result.
 
 The time_duration can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
-The @var{divisor} is an integer scalar.  It must lie in the range of a
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("one struct whose fields are arrays") R"--(
+The @var{divisor} is an integer scalar or array.  It must lie in the range of a
 32-bit int, -2147483648 to 2147483647; a fractional value is truncated
 toward zero (2.9 acts as 2), so any divisor strictly between -1 and 1
 is a division by zero.
@@ -47,10 +50,12 @@ td = boost_time_duration_divide_by_days (3, 0, 0, 2);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 2);
-  const int q = split_two_items (who, args, second_item::integer);
-  const auto td = parse_time_duration (who, args, 0, q);
-  const int k = td_arith::int_operand (who, args(q), "DIVISOR", true);
-  return time_duration_to_struct (td_arith::divided (who, td, k));
+  const td::duration_and_integer a (who, args, "DIVISOR", true);
+  return td::each_record (a.size, td::records::full, [&] (octave_idx_type i)
+  {
+    const td::duration t = a.td (i);
+    return td::divided (t, a.k (i)).or_fail (who);
+  });
 }
 
 /*
@@ -94,6 +99,12 @@ td = boost_time_duration_divide_by_days (3, 0, 0, 2);
 
 %!error <Invalid call to boost_time_duration_divide_by_days> boost_time_duration_divide_by_days ('01:00:00')
 %!error <boost_time_duration_divide_by_days: missing the integer after the time_duration> boost_time_duration_divide_by_days (1, 2, 3)
-%!error <boost_time_duration_divide_by_days: DIVISOR must be a real scalar> boost_time_duration_divide_by_days ('01:00:00', 'x')
-%!error <boost_time_duration_divide_by_days: DIVISOR must be a real scalar> boost_time_duration_divide_by_days (1, 0, 0, [2, 2])
+%!error <boost_time_duration_divide_by_days: DIVISOR must be a real numeric scalar or array> boost_time_duration_divide_by_days ('01:00:00', 'x')
+
+## Divisors and durations elementwise; a zero divisor fails its element
+%!test
+%! r = boost_time_duration_divide_by_days ({"03:00:00"; "-00:00:01"}, [2; -3]);
+%! assert ([r.hours, r.minutes, r.fractional_seconds], [1, 30, 0; 0, 0, 333333]);
+%!error <^boost_time_duration_divide_by_days: division by zero \(element 3\)$> boost_time_duration_divide_by_days (1, 0, 0, [2, 1, 0.5, 0])
+%!error <^boost_time_duration_divide_by_days: DIVISOR must be a number from -2147483648 to 2147483647, not Inf \(element 2\)$> boost_time_duration_divide_by_days (1, 0, 0, [2, Inf])
 */

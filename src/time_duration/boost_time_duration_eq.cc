@@ -15,14 +15,18 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
+
+#include "time_duration_args.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_eq, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_eq (@var{td1}, @var{td2})
 Compare two time durations for equality.
 
 Each input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a logical array") R"--(
 With six numbers the two durations take three each; with seven the first
 takes four and the second three; with eight both take four.
 Not-a-date-time equals only itself. @qcode{"neg_infin"} is below and
@@ -42,10 +46,12 @@ boost_time_duration_eq (1, 2, 3, 4, 5, 6)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 2);
-  const int q = split_two_items (who, args, second_item::compared_duration);
-  const auto td1 = parse_time_duration (who, args, 0, q);
-  const auto td2 = parse_time_duration (who, args, q, args.length ());
-  return octave_value (td1 == td2);
+  const td::two_durations a (who, args, td::second_item::compared_duration);
+  return boost_oct::each_logical (a.size, [&] (octave_idx_type i)
+  {
+    const td::duration first = a.td1 (i);
+    return first == a.td2 (i);
+  });
 }
 
 /*
@@ -87,4 +93,11 @@ boost_time_duration_eq (1, 2, 3, 4, 5, 6)
 %!error <boost_time_duration_eq: missing the second time_duration> boost_time_duration_eq (1, 2, 3)
 %!error <only 2 numbers are given from argument 4 on> boost_time_duration_eq (1, 2, 3, 4, 5)
 %!error <bad lexical cast> boost_time_duration_eq ('01:00:00', 'x')
+## Arrays on either side, or both; the split depends on the number of
+## arguments only, so two arrays alone are still two numbers
+%!assert (boost_time_duration_eq ({"01:00:00", "not_a_date_time"}, 1, 0, 0), [true, false])
+%!assert (boost_time_duration_lt ([1; 2; 3], 0, 0, 2, 0, 0), [true; false; false])
+%!assert (boost_time_duration_ge (struct ("hours", {1, 3}), {"pos_infin", "02:00:00"}), [false, true])
+%!error <boost_time_duration_eq: invalid arguments for first time_duration> boost_time_duration_eq ([1, 2], [1, 2])
+%!error <^boost_time_duration_le: arguments must be scalars or arrays of one common size \(2x1 and 1x2 given\)$> boost_time_duration_le ([1; 2], 0, 0, [1, 2], 0, 0)
 */

@@ -15,16 +15,19 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
-#include "time_duration_arithmetic.h"
+
+#include "time_duration_args.h"
 #include "time_duration_record.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_invert_sign, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td_out} =} boost_time_duration_invert_sign (@var{td})
 Generate a new time duration with the sign inverted.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("one struct whose fields are arrays") R"--(
 Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
 @qcode{"seconds"}, @qcode{"fractional_seconds"}, and
 @qcode{"total_seconds"}.  The two infinities exchange and
@@ -44,8 +47,11 @@ boost_time_duration_invert_sign (-1, 0, 0)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const auto td = parse_time_duration (who, args, 0, args.length ());
-  return time_duration_to_struct (td_arith::invert_sign (who, td));
+  const td::one_duration a (who, args);
+  return td::each_record (a.size, td::records::full, [&] (octave_idx_type i)
+  {
+    return td::invert_sign (a.td (i)).or_fail (who);
+  });
 }
 
 /*

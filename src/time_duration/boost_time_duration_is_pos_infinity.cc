@@ -15,14 +15,18 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
+
+#include "time_duration_args.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_is_pos_infinity, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_is_pos_infinity (@var{td})
 Return true if the time duration is positive infinity, false otherwise.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS_NAMING (", or special value string @qcode{\"pos_infin\"}") R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS_NAMING (", or special value string @qcode{\"pos_infin\"}")
+BOCT_TIME_DURATION_ARRAYS ("a logical array") R"--(
 Based on @code{boost::posix_time::time_duration::is_pos_infinity()}.
 
 @example
@@ -35,8 +39,11 @@ boost_time_duration_is_pos_infinity ("pos_infin")
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const auto td = parse_time_duration (who, args, 0, args.length ());
-  return octave_value (td.is_pos_infinity ());
+  const td::one_duration a (who, args);
+  return boost_oct::each_logical (a.size, [&] (octave_idx_type i)
+  {
+    return a.td (i).is_pos_infinity ();
+  });
 }
 
 /*

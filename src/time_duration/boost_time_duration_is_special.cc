@@ -15,7 +15,10 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
+
+#include "time_duration_args.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_is_special, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_is_special (@var{td})
@@ -23,7 +26,8 @@ Return true if the time duration is any special value (pos_infin,
 neg_infin, or not_a_date_time), false otherwise.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a logical array") R"--(
 Based on @code{boost::posix_time::time_duration::is_special()}.
 
 @example
@@ -40,8 +44,11 @@ boost_time_duration_is_special (2, 5, 10)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const auto td = parse_time_duration (who, args, 0, args.length ());
-  return octave_value (td.is_special ());
+  const td::one_duration a (who, args);
+  return boost_oct::each_logical (a.size, [&] (octave_idx_type i)
+  {
+    return a.td (i).is_special ();
+  });
 }
 
 /*
@@ -76,4 +83,11 @@ boost_time_duration_is_special (2, 5, 10)
 %! endfor
 %!error <Invalid call to boost_time_duration_is_special> boost_time_duration_is_special ()
 %!error <only 2 numbers are given> boost_time_duration_is_special (1, 2)
+## Arrays: one logical per element
+%!test
+%! tf = boost_time_duration_is_special ({"pos_infin", "01:00:00"; "not_a_date_time", "neg_infin"});
+%! assert (tf, [true, false; true, true]);
+%! assert (islogical (boost_time_duration_is_zero ([0, 1], 0, 0)));
+%!assert (boost_time_duration_is_negative ([-1, 0, 1], 0, 0), [true, false, false])
+%!assert (size (boost_time_duration_is_zero (cell (0, 2))), [0, 2])
 */

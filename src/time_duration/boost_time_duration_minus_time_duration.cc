@@ -15,16 +15,19 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
-#include "time_duration_arithmetic.h"
+
+#include "time_duration_args.h"
 #include "time_duration_record.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_minus_time_duration, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td} =} boost_time_duration_minus_time_duration (@var{td1}, @var{td2})
 Subtract td2 from td1 and return the result as a new time_duration.
 
 Each time_duration can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("one struct whose fields are arrays") R"--(
 Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
 @qcode{"seconds"}, @qcode{"fractional_seconds"}, and
 @qcode{"total_seconds"}.  Special values follow Boost's rules (an
@@ -45,10 +48,12 @@ td = boost_time_duration_minus_time_duration (2, 30, 0, 1, 45, 0);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 2);
-  const int q = split_two_items (who, args, second_item::duration);
-  const auto td1 = parse_time_duration (who, args, 0, q);
-  const auto td2 = parse_time_duration (who, args, q, args.length ());
-  return time_duration_to_struct (td_arith::minus (who, td1, td2));
+  const td::two_durations a (who, args, td::second_item::duration);
+  return td::each_record (a.size, td::records::full, [&] (octave_idx_type i)
+  {
+    const td::duration first = a.td1 (i);
+    return td::minus (first, a.td2 (i)).or_fail (who);
+  });
 }
 
 /*

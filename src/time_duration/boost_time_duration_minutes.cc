@@ -15,15 +15,18 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
-#include "time_duration_arithmetic.h"
+
+#include "time_duration_args.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_minutes, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{minutes} =} boost_time_duration_minutes (@var{td})
 Get the number of normalized minutes +/- (0..59) from a time duration.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a double array") R"--(
 @strong{Note:} Calling this function on a special value time_duration
 (@qcode{"not_a_date_time"}, @qcode{"pos_infin"} or @qcode{"neg_infin"})
 raises an error.
@@ -40,9 +43,12 @@ boost_time_duration_minutes (1, 2, 3)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const auto td = parse_time_duration (who, args, 0, args.length ());
-  td_arith::refuse_special (who, td);
-  return octave_value (double (td.minutes ()));
+  const td::one_duration a (who, args);
+  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
+  {
+    const td::duration t = td::ordinary (a.td (i)).or_fail (who);
+    return double (t.minutes ());
+  });
 }
 
 /*

@@ -15,17 +15,20 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
-#include "time_duration_arithmetic.h"
+
+#include "time_duration_args.h"
 #include "time_duration_record.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_multiply_by_days, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td} =} boost_time_duration_multiply_by_days (@var{td}, @var{multiplier})
 Multiply a time_duration by an integer multiplier and return the result.
 
 The time_duration can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
-The @var{multiplier} is an integer scalar.  It must lie in the range of a
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("one struct whose fields are arrays") R"--(
+The @var{multiplier} is an integer scalar or array.  It must lie in the range of a
 32-bit int, -2147483648 to 2147483647; a fractional value is truncated
 toward zero (2.9 acts as 2).
 
@@ -48,10 +51,12 @@ td = boost_time_duration_multiply_by_days (3, 0, 0, 2);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 2);
-  const int q = split_two_items (who, args, second_item::integer);
-  const auto td = parse_time_duration (who, args, 0, q);
-  const int k = td_arith::int_operand (who, args(q), "MULTIPLIER", false);
-  return time_duration_to_struct (td_arith::times (who, td, k));
+  const td::duration_and_integer a (who, args, "MULTIPLIER", false);
+  return td::each_record (a.size, td::records::full, [&] (octave_idx_type i)
+  {
+    const td::duration t = a.td (i);
+    return td::times (t, a.k (i)).or_fail (who);
+  });
 }
 
 /*
@@ -127,16 +132,31 @@ td = boost_time_duration_multiply_by_days (3, 0, 0, 2);
 %!error <Invalid call to boost_time_duration_multiply_by_days> boost_time_duration_multiply_by_days (1)
 %!error <boost_time_duration_multiply_by_days: missing the integer after the time_duration> boost_time_duration_multiply_by_days (1, 2, 3)
 %!error <only 2 numbers are given> boost_time_duration_multiply_by_days (1, 2)
-## One real number: no arrays, complex values, texts or cells
+## Real numbers only: no complex values, texts, cells, structs or handles
 %!test
-%! for m = {[2, 3], [], 1+2i, '2', {2}, struct(), @sin}
+%! for m = {1+2i, '2', {2}, struct(), @sin}
 %!   try
 %!     boost_time_duration_multiply_by_days ('01:00:00', m{1});
 %!     error ("multiplier of class %s accepted", class (m{1}));
 %!   catch err
-%!     assert (err.message, "boost_time_duration_multiply_by_days: MULTIPLIER must be a real scalar");
+%!     assert (err.message, "boost_time_duration_multiply_by_days: MULTIPLIER must be a real numeric scalar or array");
 %!   end_try_catch
 %! endfor
+
+## An array of multipliers, one duration: one record of arrays; an empty
+## multiplier gives an empty record
+%!test
+%! r = boost_time_duration_multiply_by_days ('01:00:00', [2, -3, 0]);
+%! assert (r.hours, [2, -3, 0]);
+%! assert (r.total_seconds, [7200, -10800, 0]);
+%! r = boost_time_duration_multiply_by_days ('pos_infin', [2; -1; 0]);
+%! assert (boost_time_duration_is_pos_infinity (r), [true; false; false]);
+%! assert (boost_time_duration_is_neg_infinity (r), [false; true; false]);
+%! assert (boost_time_duration_is_not_a_date_time (r), [false; false; true]);
+%! r = boost_time_duration_multiply_by_days ('01:00:00', []);
+%! assert (size (r.hours), [0, 0]);
+%!error <^boost_time_duration_multiply_by_days: time_duration is out of range \(element 2\)$> boost_time_duration_multiply_by_days ('max_date_time', [1, 2])
+%!error <boost_time_duration_multiply_by_days: arguments must be scalars or arrays of one common size \(1x2 and 1x3 given\)> boost_time_duration_multiply_by_days ([1, 2], 0, 0, [1, 2, 3])
 %!assert (times_rec ('01:00:00', true), [1, 0, 0, 0, 3600])
 %!assert (times_rec ('01:00:00', single (2.5)), [2, 0, 0, 0, 7200])
 */

@@ -15,14 +15,18 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
+
+#include "time_duration_args.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_ne, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_ne (@var{td1}, @var{td2})
 Compare two time durations for inequality.
 
 Each input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a logical array") R"--(
 With six numbers the two durations take three each; with seven the first
 takes four and the second three; with eight both take four.
 Not-a-date-time differs from every duration but itself.
@@ -43,10 +47,12 @@ boost_time_duration_ne (1, 2, 3, 1, 2, 3)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 2);
-  const int q = split_two_items (who, args, second_item::compared_duration);
-  const auto td1 = parse_time_duration (who, args, 0, q);
-  const auto td2 = parse_time_duration (who, args, q, args.length ());
-  return octave_value (td1 != td2);
+  const td::two_durations a (who, args, td::second_item::compared_duration);
+  return boost_oct::each_logical (a.size, [&] (octave_idx_type i)
+  {
+    const td::duration first = a.td1 (i);
+    return first != a.td2 (i);
+  });
 }
 
 /*

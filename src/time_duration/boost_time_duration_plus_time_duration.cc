@@ -15,16 +15,19 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
-#include "time_duration_arithmetic.h"
+
+#include "time_duration_args.h"
 #include "time_duration_record.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_plus_time_duration, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td} =} boost_time_duration_plus_time_duration (@var{td1}, @var{td2})
 Add two time_duration values and return the result as a new time_duration.
 
 Each time_duration can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("one struct whose fields are arrays") R"--(
 Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
 @qcode{"seconds"}, @qcode{"fractional_seconds"}, and
 @qcode{"total_seconds"}.  Special values follow Boost's rules (an infinity
@@ -45,10 +48,12 @@ td = boost_time_duration_plus_time_duration (1, 2, 30, 0, 10, 30);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 2);
-  const int q = split_two_items (who, args, second_item::duration);
-  const auto td1 = parse_time_duration (who, args, 0, q);
-  const auto td2 = parse_time_duration (who, args, q, args.length ());
-  return time_duration_to_struct (td_arith::plus (who, td1, td2));
+  const td::two_durations a (who, args, td::second_item::duration);
+  return td::each_record (a.size, td::records::full, [&] (octave_idx_type i)
+  {
+    const td::duration first = a.td1 (i);
+    return td::plus (first, a.td2 (i)).or_fail (who);
+  });
 }
 
 /*
@@ -119,4 +124,74 @@ td = boost_time_duration_plus_time_duration (1, 2, 30, 0, 10, 30);
 %!error <only 2 numbers are given from argument 1 on> boost_time_duration_plus_time_duration (1, 2)
 %!error <only 1 number is given from argument 4 on> boost_time_duration_plus_time_duration (1, 2, 3, 4)
 %!error <bad lexical cast> boost_time_duration_plus_time_duration ('x', '01:00:00')
+## Records go back in: a record of a special value reads back as that
+## value, so a loop can meet an infinity, scalar and elementwise
+%!test
+%! td = boost_time_duration_plus_time_duration ("pos_infin", 0, 0, 0);
+%! for i = 1:3
+%!   td = boost_time_duration_plus_time_duration (td, 1, 0, 0);
+%! endfor
+%! assert (boost_time_duration_is_pos_infinity (td));
+%! td = boost_time_duration_plus_time_duration ({"00:00:00", "pos_infin", "neg_infin", "not_a_date_time"}, 0, 0, 0);
+%! for i = 1:3
+%!   td = boost_time_duration_plus_time_duration (td, 1, 0, 0);
+%! endfor
+%! assert (td.hours(1), 3);
+%! assert (boost_time_duration_is_pos_infinity (td), [false, true, false, false]);
+%! assert (boost_time_duration_is_neg_infinity (td), [false, false, true, false]);
+%! assert (boost_time_duration_is_not_a_date_time (td), [false, false, false, true]);
+
+## Every record a function returns reads back as the duration it holds,
+## special values included, from an array call and from scalar calls
+%!test
+%! d = {"pos_infin", "neg_infin", "not_a_date_time", "max_date_time", ...
+%!      "min_date_time", "-01:02:03.000004", "00:00:00"};
+%! z = "00:00:00";
+%! back = {@(x) boost_time_duration_plus_time_duration (x, z), ...
+%!         @(x) boost_time_duration_minus_time_duration (x, z), ...
+%!         @(x) boost_time_duration_multiply_by_days (x, 1), ...
+%!         @(x) boost_time_duration_divide_by_days (x, 1)};
+%! for f = back
+%!   assert (boost_time_duration_eq (f{1} (d), d), true (1, 7));
+%!   for k = 1:7
+%!     assert ({k, boost_time_duration_eq(f{1} (d{k}), d{k})}, {k, true});
+%!   endfor
+%! endfor
+%! ## invert_sign twice, all but min_date_time (whose inverse is out of range)
+%! inv = @boost_time_duration_invert_sign;
+%! assert (boost_time_duration_eq (inv (inv (d([1:4, 6, 7]))), d([1:4, 6, 7])), true (1, 6));
+%! for k = [1:4, 6, 7]
+%!   assert ({k, boost_time_duration_eq(inv (inv (d{k})), d{k})}, {k, true});
+%! endfor
+%! ## abs of an array: special elements as their records
+%! a = boost_time_duration_abs (d([1:4, 6, 7]));
+%! assert (boost_time_duration_eq (a, {"pos_infin", "pos_infin", "not_a_date_time", ...
+%!                                     "max_date_time", "01:02:03.000004", z}), true (1, 6));
+%! assert (boost_time_duration_eq (boost_time_duration_unit (), 0, 0, 0, 1));
+
+## Only the exact records of special values are special: the same tick
+## count written otherwise is out of range
+%!assert (boost_time_duration_is_pos_infinity (struct ("hours", 2562047788, "seconds", 54, "fractional_seconds", 775807)))
+%!assert (boost_time_duration_is_pos_infinity (2562047788, 0, 54, 775807))
+%!assert (boost_time_duration_is_neg_infinity (-2562047788, 0, -54, -775808))
+%!error <time_duration is out of range> boost_time_duration_is_pos_infinity (0, 0, 0, intmax ("int64"))
+%!error <time_duration is out of range> boost_time_duration_is_pos_infinity (2562047788, 0, 54, 775808)
+%!error <time_duration is out of range> boost_time_duration_is_neg_infinity (-2562047788, 0, 54, 775808)
+
+## Two arrays of durations, or one and a scalar; the split depends on the
+## number of arguments only
+%!test
+%! r = boost_time_duration_plus_time_duration ([1; 2], 0, 0, 0, [30; 45], 0);
+%! assert ([r.hours, r.minutes, r.total_seconds], [1, 30, 5400; 2, 45, 9900]);
+%! r = boost_time_duration_plus_time_duration ([1, 2], 0, 0, 7, 0, 0, 0);
+%! assert (r.fractional_seconds, [7, 7]);
+%! r = boost_time_duration_plus_time_duration (struct ("hours", [1, 2]), {"00:30:00", "pos_infin"});
+%! assert (r.minutes(1), 30);
+%! assert (boost_time_duration_is_pos_infinity (r), [false, true]);
+%! ## a cell of one text applies it to every element, as a scalar does
+%! r = boost_time_duration_plus_time_duration ({"01:00:00"}, {"00:00:01"; "pos_infin"; "00:00:02"});
+%! assert (r.total_seconds([1, 3]), [3601; 3602]);
+%! assert (boost_time_duration_is_pos_infinity (r), [false; true; false]);
+%!error <^boost_time_duration_plus_time_duration: time_duration is out of range \(element 2\)$> boost_time_duration_plus_time_duration ({"01:00:00", "max_date_time"}, 1, 0, 0)
+%!error <^boost_time_duration_plus_time_duration: arguments must be scalars or arrays of one common size \(1x2 and 1x3 given\)$> boost_time_duration_plus_time_duration ([1, 2], 0, 0, [1, 2, 3], 0, 0)
 */

@@ -15,8 +15,10 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
-#include "time_duration_arithmetic.h"
+
+#include "time_duration_args.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_ticks, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{ticks} =} boost_time_duration_ticks (@var{td})
@@ -27,7 +29,8 @@ Return the raw count of the time duration type (the number of ticks).
 raises an error.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a double array") R"--(
 Based on @code{boost::posix_time::time_duration::ticks()}.
 
 @example
@@ -40,9 +43,12 @@ boost_time_duration_ticks (0, 0, 0, 1000)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const auto td = parse_time_duration (who, args, 0, args.length ());
-  td_arith::refuse_special (who, td);
-  return octave_value (double (td.ticks ()));
+  const td::one_duration a (who, args);
+  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
+  {
+    const td::duration t = td::ordinary (a.td (i)).or_fail (who);
+    return double (t.ticks ());
+  });
 }
 
 /*

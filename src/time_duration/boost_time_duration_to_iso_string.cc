@@ -15,9 +15,11 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
 
-#include <boost/date_time/posix_time/time_formatters.hpp>
+#include "time_duration_args.h"
+#include "time_duration_record.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_to_iso_string, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{str} =} boost_time_duration_to_iso_string (@var{td})
@@ -25,7 +27,8 @@ Convert a time duration to an ISO 8601 string in the format "HHMMSS.ffffff",
 where fractional seconds are only included if non-zero.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a cell array of strings") R"--(
 Based on @code{boost::posix_time::to_iso_string(time_duration)}.
 
 @example
@@ -38,10 +41,11 @@ boost_time_duration_to_iso_string (10, 0, 1, 123456789)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const auto td = parse_time_duration (who, args, 0, args.length ());
-  if (td.is_not_a_date_time ())
-    boost_oct::fail (who, "time_duration is not-a-date-time");
-  return boost_oct::text_value (boost::posix_time::to_iso_string (td));
+  const td::one_duration a (who, args);
+  return boost_oct::each_text (a.size, [&] (octave_idx_type i)
+  {
+    return td::iso_text (td::formattable (a.td (i)).or_fail (who));
+  });
 }
 
 /*
@@ -60,4 +64,7 @@ boost_time_duration_to_iso_string (10, 0, 1, 123456789)
 %!error <boost_time_duration_to_iso_string: time_duration is not-a-date-time> boost_time_duration_to_iso_string ('not_a_date_time')
 %!error <boost_time_duration_to_iso_string: a time_duration given as numbers needs hours, minutes and seconds> boost_time_duration_to_iso_string (1, 2)
 %!error <bad lexical cast> boost_time_duration_to_iso_string ('+infinity')
+## Arrays: a cell of texts of the common size
+%!assert (boost_time_duration_to_iso_string ([1, -1], 2, 3, [0, 4]), {'010203', '-010203.000004'})
+%!assert (boost_time_duration_to_iso_string ({'neg_infin'}), {'-infinity'})
 */

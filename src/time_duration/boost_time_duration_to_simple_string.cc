@@ -15,9 +15,11 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
 
-#include <boost/date_time/posix_time/time_formatters.hpp>
+#include "time_duration_args.h"
+#include "time_duration_record.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_to_simple_string, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{str} =} boost_time_duration_to_simple_string (@var{td})
@@ -25,7 +27,8 @@ Convert a time duration to a string in the format "HH:MM:SS.ffffff", where
 fractional seconds are only included if non-zero.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS R"--(
+)--" BOCT_TIME_DURATION_INPUT_FORMS
+BOCT_TIME_DURATION_ARRAYS ("a cell array of strings") R"--(
 Based on @code{boost::posix_time::to_simple_string(time_duration)}.
 
 @example
@@ -38,10 +41,11 @@ boost_time_duration_to_simple_string (10, 0, 1, 123456789)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const auto td = parse_time_duration (who, args, 0, args.length ());
-  if (td.is_not_a_date_time ())
-    boost_oct::fail (who, "time_duration is not-a-date-time");
-  return boost_oct::text_value (boost::posix_time::to_simple_string (td));
+  const td::one_duration a (who, args);
+  return boost_oct::each_text (a.size, [&] (octave_idx_type i)
+  {
+    return td::simple_text (td::formattable (a.td (i)).or_fail (who));
+  });
 }
 
 /*
@@ -87,6 +91,34 @@ boost_time_duration_to_simple_string (10, 0, 1, 123456789)
 %!error <boost_time_duration_to_simple_string: time_duration is out of range> boost_time_duration_to_simple_string (0, 0, 0, -9223372036854775807)
 %!error <bad lexical cast> boost_time_duration_to_simple_string ('Pos_infin')
 %!error <basic_string> boost_time_duration_to_simple_string ('')
-%!error boost_time_duration_to_simple_string (struct ("hours", {1, 2}))
-%!error boost_time_duration_to_simple_string (1, 'ab', 3)
+%!error <^boost_time_duration_to_simple_string: MINUTES must be a real numeric scalar or array$> boost_time_duration_to_simple_string (1, 'ab', 3)
+
+## One real number: complex refused, integer classes read exactly, NaN and
+## Inf named
+%!error <^boost_time_duration_to_simple_string: HOURS must be a real numeric scalar or array$> boost_time_duration_to_simple_string (1 + 2i, 0, 0)
+%!assert (boost_time_duration_to_simple_string (0, 0, 0, int64 (9007199254740993)), '2501999:47:34.740993')
+%!assert (boost_time_duration_to_simple_string (struct ("fractional_seconds", int64 (9007199254740993))), '2501999:47:34.740993')
+%!error <^boost_time_duration_to_simple_string: HOURS must be a finite value, got nan$> boost_time_duration_to_simple_string (NaN, 0, 0)
+%!error <^boost_time_duration_to_simple_string: FRACTIONAL_SECONDS must be a finite value, got -inf$> boost_time_duration_to_simple_string (0, 0, 0, -Inf)
+%!error <^boost_time_duration_to_simple_string: field 'seconds' must be a finite value, got inf$> boost_time_duration_to_simple_string (struct ("seconds", Inf))
+%!error <^boost_time_duration_to_simple_string: field 'hours' must be a real numeric scalar or array$> boost_time_duration_to_simple_string (struct ("hours", "1"))
+
+## Arrays: numbers, struct fields, struct arrays and cells of texts give a
+## cell of texts of the common size; a cell is an array even with one text
+%!assert (boost_time_duration_to_simple_string ([1; 2], 0, [0; 30]), {'01:00:00'; '02:00:30'})
+%!assert (boost_time_duration_to_simple_string (1, [0, 1; 2, 3], 0), {'01:00:00', '01:01:00'; '01:02:00', '01:03:00'})
+%!assert (boost_time_duration_to_simple_string (struct ("hours", {1, 2})), {'01:00:00', '02:00:00'})
+%!assert (boost_time_duration_to_simple_string (struct ("hours", [1, 2], "seconds", 5)), {'01:00:05', '02:00:05'})
+%!assert (boost_time_duration_to_simple_string ({'pos_infin', '-1:2:3.5'}), {'+infinity', '-01:02:03.500000'})
+%!assert (boost_time_duration_to_simple_string ({'01:00:00'}), {'01:00:00'})
+%!assert (boost_time_duration_to_simple_string (zeros (0, 3), 0, 0), cell (0, 3))
+%!assert (boost_time_duration_to_simple_string (cell (2, 0)), cell (2, 0))
+%!assert (boost_time_duration_to_simple_string (struct ("hours", {})), cell (0, 0))
+%!error <^boost_time_duration_to_simple_string: arguments must be scalars or arrays of one common size \(1x2 and 2x1 given\)$> boost_time_duration_to_simple_string ([1, 2], [1; 2], 0)
+%!error <^boost_time_duration_to_simple_string: arguments must be scalars or arrays of one common size \(1x2 and 1x3 given\)$> boost_time_duration_to_simple_string (struct ("hours", [1, 2], "minutes", [1, 2, 3]))
+%!error <^boost_time_duration_to_simple_string: time_duration is not-a-date-time \(element 2\)$> boost_time_duration_to_simple_string ({'pos_infin', 'not_a_date_time', 'x'})
+%!error <^bad lexical cast: source type value could not be interpreted as target \(element 2\)$> boost_time_duration_to_simple_string ({'01:00:00', 'x', 'not_a_date_time'})
+%!error <^boost_time_duration_to_simple_string: TD must be a text or a cell array of texts \(element 2\)$> boost_time_duration_to_simple_string ({'01:00:00', 5})
+%!error <^boost_time_duration_to_simple_string: field 'hours' must hold one number in each element of a struct array \(element 2\)$> boost_time_duration_to_simple_string (struct ("hours", {1, [1, 2]}))
+%!error <^boost_time_duration_to_simple_string: HOURS must be a finite value, got nan \(element 3\)$> boost_time_duration_to_simple_string ([1, 2, NaN, 3e15], 0, 0)
 */

@@ -15,10 +15,13 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "parse_time_duration.h"
+
+#include "time_duration_args.h"
 
 #include <cstdlib>
 #include <limits>
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_to_tm, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tm_struct} =} boost_time_duration_to_tm (@var{hours}, @var{minutes}, @var{seconds})
@@ -27,7 +30,10 @@ Convert a time duration to a @code{tm} struct (compatible with C's
 The time duration is specified as @var{hours}, @var{minutes}, and
 @var{seconds}, and as numbers only: unlike the other time-duration
 functions, this one reads no struct and no text.  Fractions are dropped,
-and a fourth argument is ignored.
+and a fourth argument is ignored.  Each number may be an array; those
+that are not scalars must have one size, a scalar applies to every
+element, and the fields of @var{tm_struct} are then arrays of that size.
+If an element fails, the call raises that element's error with its index.
 
 The fields of @var{tm_struct} are:
 @itemize
@@ -57,28 +63,28 @@ tm = boost_time_duration_to_tm (1, 2, 3);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 3);
-  const int64_t h = args(0).long_value ();
-  const int64_t m = args(1).long_value ();
-  const int64_t s = args(2).long_value ();
-  const auto td = make_time_duration (who, h, m, s, 0);
-
-  // tm_hour is an int in C's struct tm.
-  const int64_t hours = std::llabs (td.hours ());
-  if (hours > std::numeric_limits<int>::max ())
-    boost_oct::fail (who, "%lld hours do not fit in tm_hour",
-                     static_cast<long long> (hours));
-
-  octave_scalar_map tm;
-  tm.setfield ("tm_year", 0.0);
-  tm.setfield ("tm_mon", 0.0);
-  tm.setfield ("tm_mday", 0.0);
-  tm.setfield ("tm_wday", 0.0);
-  tm.setfield ("tm_yday", 0.0);
-  tm.setfield ("tm_hour", double (hours));
-  tm.setfield ("tm_min", double (std::llabs (td.minutes ())));
-  tm.setfield ("tm_sec", double (std::llabs (td.seconds ())));
-  tm.setfield ("tm_isdst", -1.0);
-  return tm;
+  boost_oct::common_size size (who);
+  const td::durations d = td::parse_numbers (who, args, 0, 3, size);
+  static const boost_oct::field_names fields
+    = { "tm_year", "tm_mon", "tm_mday", "tm_wday", "tm_yday", "tm_hour",
+        "tm_min", "tm_sec", "tm_isdst" };
+  boost_oct::record_of_arrays tm (size, fields);
+  boost_oct::for_each_element (size, [&] (octave_idx_type i)
+  {
+    const td::duration t = d (i);
+    // tm_hour is an int in C's struct tm.
+    const int64_t hours = std::llabs (t.hours ());
+    if (hours > std::numeric_limits<int>::max ())
+      boost_oct::fail (who, "%lld hours do not fit in tm_hour",
+                       static_cast<long long> (hours));
+    for (int k = 0; k < 5; k++)
+      tm.column (k)[i] = 0;
+    tm.column (5)[i] = double (hours);
+    tm.column (6)[i] = double (std::llabs (t.minutes ()));
+    tm.column (7)[i] = double (std::llabs (t.seconds ()));
+    tm.column (8)[i] = -1;
+  });
+  return tm.map ();
 }
 
 /*
@@ -108,4 +114,15 @@ tm = boost_time_duration_to_tm (1, 2, 3);
 %!error boost_time_duration_to_tm ('01:02:03', 0, 0)
 %!error <boost_time_duration_to_tm: 2147483648 hours do not fit in tm_hour> boost_time_duration_to_tm (2147483648, 0, 0)
 %!error <boost_time_duration_to_tm: time_duration is out of range> boost_time_duration_to_tm (3e15, 0, 0)
+## Arrays: one record of arrays, every field of the common size
+%!test
+%! tm = boost_time_duration_to_tm ([1; -25], [2; 0], 3);
+%! assert (tm.tm_hour, [1; 25]);
+%! assert (tm.tm_min, [2; 0]);
+%! assert (tm.tm_sec, [3; 3]);
+%! assert (tm.tm_year, [0; 0]);
+%! assert (tm.tm_isdst, [-1; -1]);
+%!error <^boost_time_duration_to_tm: 2147483648 hours do not fit in tm_hour \(element 2\)$> boost_time_duration_to_tm ([1, 2147483648], 0, 0)
+%!error <^boost_time_duration_to_tm: SECONDS must be a finite value, got nan \(element 1\)$> boost_time_duration_to_tm ([1, 2], 0, [NaN, 1])
+%!error <^boost_time_duration_to_tm: HOURS must be a real numeric scalar or array$> boost_time_duration_to_tm ({1}, 0, 0)
 */

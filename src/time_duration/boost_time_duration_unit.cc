@@ -15,8 +15,11 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
+
 #include "../frame/frame.h"
 #include "time_duration_record.h"
+
+namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_unit, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td_unit} =} boost_time_duration_unit ()
@@ -39,7 +42,7 @@ boost_time_duration_unit ()
 @end deftypefn)--")
 {
   boost_oct::nargin_none (args);
-  return time_duration_to_short_struct
+  return td::time_duration_to_short_struct
            (boost::posix_time::time_duration::unit ());
 }
 

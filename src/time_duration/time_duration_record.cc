@@ -17,23 +17,119 @@
 
 #include "time_duration_record.h"
 
-// Boost's accessors work on the raw tick count, so a special value comes
-// out decomposed like an ordinary duration.
-octave_scalar_map
-time_duration_to_short_struct (const boost::posix_time::time_duration& td)
-{
-  octave_scalar_map m;
-  m.setfield ("hours", double (td.hours ()));
-  m.setfield ("minutes", double (td.minutes ()));
-  m.setfield ("seconds", double (td.seconds ()));
-  m.setfield ("fractional_seconds", double (td.fractional_seconds ()));
-  return m;
-}
+#include <cstdint>
+#include <cstdlib>
 
-octave_scalar_map
-time_duration_to_struct (const boost::posix_time::time_duration& td)
+namespace boost_oct
 {
-  octave_scalar_map m = time_duration_to_short_struct (td);
-  m.setfield ("total_seconds", double (td.total_seconds ()));
-  return m;
+  namespace td
+  {
+    namespace
+    {
+      record_of_arrays
+      arrays_for (const common_size& size, records::kind k)
+      {
+        static const field_names full_names
+          = { "hours", "minutes", "seconds", "fractional_seconds",
+              "total_seconds" };
+        static const field_names short_names
+          = { "hours", "minutes", "seconds", "fractional_seconds" };
+        return record_of_arrays (size, k == records::full ? full_names
+                                                         : short_names);
+      }
+
+      octave_scalar_map
+      record_of (const boost::posix_time::time_duration& td, records::kind k)
+      {
+        records r (common_size (""), k);
+        r.set (0, td);
+        return r.map ();
+      }
+    }
+
+    records::records (const common_size& size, kind k)
+      : m_kind (k), m_arrays (arrays_for (size, k)), m_columns ()
+    {
+      for (int c = 0; c < (k == full ? 5 : 4); c++)
+        m_columns[c] = m_arrays.column (c);
+    }
+
+    namespace
+    {
+      // Writes V (0 <= V) with at least two digits, or six when WIDE, at P
+      // and returns the end.
+      char *
+      digits (char *p, std::int64_t v, bool wide = false)
+      {
+        char tmp[24];
+        int n = 0;
+        do
+          {
+            tmp[n++] = char ('0' + v % 10);
+            v /= 10;
+          }
+        while (v > 0);
+        for (int width = wide ? 6 : 2; n < width; )
+          tmp[n++] = '0';
+        while (n > 0)
+          *p++ = tmp[--n];
+        return p;
+      }
+
+      std::string
+      text_of (const boost::posix_time::time_duration& td, bool colons)
+      {
+        if (td.is_pos_infinity ())
+          return "+infinity";
+        if (td.is_neg_infinity ())
+          return "-infinity";
+        // Every part of an ordinary duration is far from the 64-bit limits,
+        // so its absolute value is safe.
+        char buf[40];
+        char *p = buf;
+        if (td.is_negative ())
+          *p++ = '-';
+        p = digits (p, std::llabs (td.hours ()));
+        if (colons)
+          *p++ = ':';
+        p = digits (p, std::llabs (td.minutes ()));
+        if (colons)
+          *p++ = ':';
+        p = digits (p, std::llabs (td.seconds ()));
+        const std::int64_t fraction = std::llabs (td.fractional_seconds ());
+        if (fraction != 0)
+          {
+            *p++ = '.';
+            p = digits (p, fraction, true);
+          }
+        return std::string (buf, p);
+      }
+    }
+
+    std::string
+    simple_text (const boost::posix_time::time_duration& td)
+    {
+      return text_of (td, true);
+    }
+
+    std::string
+    iso_text (const boost::posix_time::time_duration& td)
+    {
+      return text_of (td, false);
+    }
+
+    // Boost's accessors work on the raw tick count, so a special value
+    // comes out decomposed like an ordinary duration.
+    octave_scalar_map
+    time_duration_to_struct (const boost::posix_time::time_duration& td)
+    {
+      return record_of (td, records::full);
+    }
+
+    octave_scalar_map
+    time_duration_to_short_struct (const boost::posix_time::time_duration& td)
+    {
+      return record_of (td, records::short_form);
+    }
+  }
 }

@@ -30,6 +30,12 @@
 ## Call @var{k} depends only on @var{name}, @var{seed} and @var{k}: with
 ## three arguments the function returns its source without calling it.
 ##
+## The well-formed arguments of the time-duration, date and chrono families
+## are scalars in about half of the lists; in the others each number, each
+## struct field and each text may be an array (numbers, a struct with array
+## fields, a struct array, a cell of texts) of one shape per list, now and
+## then of another shape, so that the size rule is met and broken.
+##
 ## The arguments are Octave expressions (evaluated when the call runs), so
 ## the source reproduces the call on its own.  Each list has 0 to
 ## @var{max} + 2 arguments (@pxref{fuzz_table}) and is a mix of values that
@@ -119,13 +125,17 @@ endfunction
 ## N well-formed arguments for the family: the roles of the table first,
 ## then whatever the family pads with.
 function args = well_formed (info, n)
+  shape = [];
+  if (info.elementwise)
+    shape = call_shape ();
+  endif
   switch (info.family)
     case "time_duration"
-      args = gen_time_duration (info.roles, n);
+      args = gen_time_duration (info.roles, n, shape);
     case "date_time"
-      args = gen_date_time (info.roles, n);
+      args = gen_date_time (info.roles, n, shape);
     case "chrono_duration"
-      args = gen_chrono_duration (info.roles, n);
+      args = gen_chrono_duration (info.roles, n, shape);
     case "accumulators"
       args = gen_accumulators (info.roles, n);
     otherwise
@@ -155,6 +165,59 @@ endfunction
 function s = row_literal (pool, n)
   x = pool(randi (numel (pool), 1, n));
   s = ["[" strjoin(arrayfun (@num, x, "uniformoutput", false), " ") "]"];
+endfunction
+
+## ---- Arrays of the elementwise families ---------------------------------
+
+## The shape of the arrays of one argument list: [] for scalars only.
+function shape = call_shape ()
+  if (rand () < 0.5)
+    shape = [];
+  else
+    shape = pick ({[1, 3], [3, 1], [2, 2], [1, 1], [1, 0], [0, 0], [2, 1, 2], [1, 200]});
+  endif
+endfunction
+
+## The shape of one argument: mostly the list's, sometimes a scalar,
+## rarely another shape.
+function shape = arg_shape (shape)
+  if (isempty (shape))
+    return;
+  endif
+  r = rand ();
+  if (r < 0.2)
+    shape = [];
+  elseif (r < 0.27)
+    shape = pick ({[1, 2], [2, 1], [3, 3], [0, 1]});
+  endif
+endfunction
+
+## An argument of SHAPE ([] for a scalar) whose elements are drawn by DRAW
+## (a function returning the source of one number).
+function s = numbers_of (shape, draw)
+  if (isempty (shape))
+    s = draw ();
+    return;
+  endif
+  k = prod (shape);
+  if (k == 0)
+    s = sprintf ("zeros (%s)", strjoin (arrayfun (@num, shape, "uniformoutput", false), ", "));
+    return;
+  endif
+  x = arrayfun (@(i) draw (), 1:k, "uniformoutput", false);
+  dims = strjoin (arrayfun (@num, shape, "uniformoutput", false), ", ");
+  s = sprintf ("reshape ([%s], %s)", strjoin (x, ", "), dims);
+  if (rand () < 0.1)
+    s = sprintf ("int64 (%s)", s);
+  endif
+endfunction
+
+## A cell array of SHAPE of texts drawn by DRAW.
+function s = cell_of (shape, draw)
+  k = prod (shape);
+  x = arrayfun (@(i) draw (), 1:k, "uniformoutput", false);
+  dims = strjoin (arrayfun (@num, shape, "uniformoutput", false), ", ");
+  s = sprintf ("reshape ({%s}, %s)", strjoin (x, ", "), dims);
 endfunction
 
 function s = any_plain ()
@@ -251,7 +314,7 @@ endfunction
 
 ## ---- Time durations ---------------------------------------------------------
 
-function args = gen_time_duration (roles, n)
+function args = gen_time_duration (roles, n, shape)
   if (isempty (roles))
     roles = pick ({"d", "dd", "di"});
   endif
@@ -259,38 +322,68 @@ function args = gen_time_duration (roles, n)
   for r = roles
     switch (r)
       case "d"
-        args = [args, td_group()];
+        args = [args, td_group(shape)];
       case "i"
-        args{end+1} = pick ({"2", "3", "-2", "1", "0", "-1", "0.5", "2.9", ...
-                             "-2.9", "7", "1000", "2^31-1", "-2^31", "2^31", ...
-                             "2^32+2", "1e10", "-0"});
+        args{end+1} = numbers_of (arg_shape (shape), @td_integer);
       otherwise
-        args{end+1} = td_number ();
+        args{end+1} = numbers_of (arg_shape (shape), @td_number);
     endswitch
   endfor
   while (numel (args) < n)
-    args{end+1} = td_number ();
+    args{end+1} = numbers_of (arg_shape (shape), @td_number);
   endwhile
 endfunction
 
-function c = td_group ()
+function s = td_integer ()
+  s = pick ({"2", "3", "-2", "1", "0", "-1", "0.5", "2.9", "-2.9", "7", "1000", ...
+             "2^31-1", "-2^31", "2^31", "2^32+2", "1e10", "-0", "NaN"});
+endfunction
+
+function s = td_text ()
+  s = pick ({"'01:30:00.25'", "'-01:30:00'", "'10:00:01'", "'0:0:0.1234567'", ...
+             "'25:61:61'", "'pos_infin'", "'neg_infin'", "'not_a_date_time'", ...
+             "'max_date_time'", "'min_date_time'", "'1'", "'1:2'", "'1-2-3'", ...
+             "'2562047788:00:54.775807'", "'-2562047788:00:54.775808'", ...
+             "'1:2:3.000000001'", '"01:00:00"', "'00:00:00'", "'-0:0:1'", ...
+             "'999999999:9999:9999.9999999'", "'+1:2:3'"});
+endfunction
+
+## The record of a special value, as the functions return it.
+function s = td_special_record ()
+  s = pick ({"struct ('hours', 2562047788, 'minutes', 0, 'seconds', 54, 'fractional_seconds', 775807, 'total_seconds', 9223372036854)", ...
+             "struct ('hours', -2562047788, 'minutes', 0, 'seconds', -54, 'fractional_seconds', -775808)", ...
+             "struct ('hours', 2562047788, 'minutes', 0, 'seconds', 54, 'fractional_seconds', 775806)", ...
+             "struct ('hours', 2562047788, 'minutes', 0, 'seconds', 54, 'fractional_seconds', [775805 775806 775807 775808])"});
+endfunction
+
+function c = td_group (shape)
   r = rand ();
   if (r < 0.3)
-    c = {td_number(), td_number(), td_number()};
-  elseif (r < 0.5)
-    c = {td_number(), td_number(), td_number(), td_number()};
-  elseif (r < 0.75)
-    c = {pick({"'01:30:00.25'", "'-01:30:00'", "'10:00:01'", "'0:0:0.1234567'", ...
-               "'25:61:61'", "'pos_infin'", "'neg_infin'", "'not_a_date_time'", ...
-               "'max_date_time'", "'min_date_time'", "'1'", "'1:2'", "'1-2-3'", ...
-               "'2562047788:00:54.775807'", "'-2562047788:00:54.775808'", ...
-               "'1:2:3.000000001'", '"01:00:00"', "'00:00:00'", "'-0:0:1'"})};
+    c = arrayfun (@(i) numbers_of (arg_shape (shape), @td_number), 1:3, "uniformoutput", false);
+  elseif (r < 0.45)
+    c = arrayfun (@(i) numbers_of (arg_shape (shape), @td_number), 1:4, "uniformoutput", false);
+  elseif (r < 0.65)
+    sh = arg_shape (shape);
+    if (isempty (shape))
+      c = {td_text()};
+    elseif (isempty (sh))
+      c = {cell_of([1, 1], @td_text)};
+    else
+      c = {cell_of(sh, @td_text)};
+    endif
+  elseif (r < 0.7)
+    c = {td_special_record()};
   else
     fields = {"hours", "minutes", "seconds", "fractional_seconds"};
     parts = {};
+    as_struct_array = ! isempty (shape) && rand () < 0.3;
     for f = fields
       if (rand () < 0.6)
-        parts{end+1} = sprintf ("'%s', %s", f{1}, td_number ());
+        v = numbers_of (arg_shape (shape), @td_number);
+        if (as_struct_array)
+          v = sprintf ("num2cell (%s)", v);
+        endif
+        parts{end+1} = sprintf ("'%s', %s", f{1}, v);
       endif
     endfor
     if (rand () < 0.2)
@@ -301,7 +394,9 @@ function c = td_group ()
 endfunction
 
 function s = td_number ()
-  if (rand () < 0.7)
+  if (rand () < 0.02)
+    s = pick ({"NaN", "Inf", "-Inf"});
+  elseif (rand () < 0.7)
     s = num (randi ([-100, 100]));
   else
     s = pick ({"0", "-0", "59", "60", "3600", "1.5", "-2.9", "123456789", ...
@@ -312,7 +407,7 @@ endfunction
 
 ## ---- Dates and points in time -------------------------------------------------
 
-function args = gen_date_time (roles, n)
+function args = gen_date_time (roles, n, shape)
   if (isempty (roles))
     roles = pick ({"s", "t", "j", "y", "ym", "nn"});
   endif
@@ -320,24 +415,31 @@ function args = gen_date_time (roles, n)
   for r = roles
     switch (r)
       case "s"
-        args{end+1} = tm_struct ();
+        args{end+1} = tm_struct (shape);
       case "t"
-        args{end+1} = pick ({"0", "-1", "1.9", "1118158776", "1e12", "-1e12", ...
-                             "2^31", "253402300799", "253402300800", ...
-                             "-1.5e10", "-17987443200", "9223372036854", ...
-                             "9223372036855", num(randi (2e9))});
+        args{end+1} = numbers_of (arg_shape (shape), @date_seconds);
       case "j"
-        args{end+1} = pick ({"2451545", "2232400", "2232399", "5373484", "5373485", ...
-                             "4294967294", "-2", "2451545.7", "0", "2^32+2451545", ...
-                             num(2232400 + randi (3141084))});
+        args{end+1} = numbers_of (arg_shape (shape), @date_day_number);
       case "y"
-        args{end+1} = date_year ();
+        args{end+1} = numbers_of (arg_shape (shape), @date_year);
       case "m"
-        args{end+1} = date_month ();
+        args{end+1} = numbers_of (arg_shape (shape), @date_month);
       otherwise
         args{end+1} = pick ({date_year(), date_month(), "1", "0"});
     endswitch
   endfor
+endfunction
+
+function s = date_seconds ()
+  s = pick ({"0", "-1", "1.9", "1118158776", "1e12", "-1e12", "2^31", ...
+             "253402300799", "253402300800", "-1.5e10", "-17987443200", ...
+             "9223372036854", "9223372036855", num(randi (2e9)), "NaN"});
+endfunction
+
+function s = date_day_number ()
+  s = pick ({"2451545", "2232400", "2232399", "5373484", "5373485", ...
+             "4294967294", "-2", "2451545.7", "0", "2^32+2451545", ...
+             num(2232400 + randi (3141084)), "Inf"});
 endfunction
 
 function s = date_year ()
@@ -349,8 +451,9 @@ function s = date_month ()
   s = pick ({num(randi (12)), num(randi (12)), "0", "13", "-1", "65537", "2.5"});
 endfunction
 
-function s = tm_struct ()
+function s = tm_struct (shape)
   parts = {};
+  as_struct_array = ! isempty (shape) && rand () < 0.3;
   vals = {"tm_year", {"105", "100", "70", "-500", "-501", "8099", "0", "105.9", "2^31", num(randi (8000) - 400)}
           "tm_mon", {num(randi (12) - 1), num(randi (12) - 1), "12", "-1"}
           "tm_mday", {num(randi (31)), num(randi (28)), "0", "32", "29", "30"}
@@ -360,7 +463,11 @@ function s = tm_struct ()
   for i = 1:rows (vals)
     required = i <= 3;
     if ((required && rand () < 0.93) || (! required && rand () < 0.5))
-      parts{end+1} = sprintf ("'%s', %s", vals{i, 1}, pick (vals{i, 2}));
+      v = numbers_of (arg_shape (shape), @() pick (vals{i, 2}));
+      if (as_struct_array)
+        v = sprintf ("num2cell (%s)", v);
+      endif
+      parts{end+1} = sprintf ("'%s', %s", vals{i, 1}, v);
     endif
   endfor
   if (rand () < 0.15)
@@ -371,7 +478,7 @@ endfunction
 
 ## ---- Chrono durations ---------------------------------------------------------
 
-function args = gen_chrono_duration (roles, n)
+function args = gen_chrono_duration (roles, n, shape)
   if (isempty (roles))
     roles = pick ({"nunu", "nuf", "nuu", "nu"});
   endif
@@ -383,10 +490,11 @@ function args = gen_chrono_duration (roles, n)
     switch (r)
       case "n"
         if (edge)
-          args{end+1} = pick ({"-2^63", "-9223372036854775807", "2^63", ...
-                               "9223372036854775807", "2^62", "-2^62", "-1", "1", "0"});
+          args{end+1} = numbers_of (arg_shape (shape), @() pick ({"-2^63", ...
+                               "-9223372036854775807", "2^63", "9223372036854775807", ...
+                               "2^62", "-2^62", "-1", "1", "0"}));
         else
-          args{end+1} = chrono_number ();
+          args{end+1} = numbers_of (arg_shape (shape), @chrono_number);
         endif
       case "u"
         if (edge)
@@ -396,10 +504,12 @@ function args = gen_chrono_duration (roles, n)
         endif
       case "f"
         if (edge)
-          args{end+1} = pick ({"-1", "-1", "0", "1", "2", "-2^63", "2^63"});
+          args{end+1} = numbers_of (arg_shape (shape), @() pick ({"-1", "-1", ...
+                               "0", "1", "2", "-2^63", "2^63"}));
         else
-          args{end+1} = pick ({"2", "3", "-1", "0", "0.5", "-0.9", "1.9", "7", ...
-                               "2.5", "-0", "1e10", "2^31", "2^62", "-2^63", "2^63", "1e19"});
+          args{end+1} = numbers_of (arg_shape (shape), @() pick ({"2", "3", "-1", ...
+                               "0", "0.5", "-0.9", "1.9", "7", "2.5", "-0", "1e10", ...
+                               "2^31", "2^62", "-2^63", "2^63", "1e19"}));
         endif
     endswitch
   endfor

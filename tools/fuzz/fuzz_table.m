@@ -31,7 +31,10 @@
 ## @var{info} has the fields @qcode{"family"}, @qcode{"min"} and
 ## @qcode{"max"} (the accepted argument counts: the fuzzer tries 0 to
 ## @var{max} + 2), @qcode{"roles"} (one letter per argument, read by the
-## family's generator; empty lets the generator choose) and
+## family's generator; empty lets the generator choose),
+## @qcode{"elementwise"} (true for the families whose functions take
+## arrays: every number, struct field and text of their roles may then be
+## an array, a struct of arrays, a struct array or a cell of texts) and
 ## @qcode{"never_empty"} (true for the functions that wait for Ctrl+C
 ## when called without an argument: they are never called so).
 ## @end deftypefn
@@ -47,6 +50,9 @@ function info = fuzz_table (name)
     '^boost_accumulators_stream$',                               'stream'
     '^boost_accumulators_',                                      'accumulators'
   };
+
+  ## Families whose functions are elementwise (their roles take arrays).
+  elementwise = {"time_duration", "date_time", "chrono_duration"};
 
   ## Counts and roles: pattern, min, max, roles.  Role letters by family:
   ##   time_duration    d one duration (any form), i an integer, n a number
@@ -128,6 +134,8 @@ function info = fuzz_table (name)
       break;
     endif
   endfor
+
+  info.elementwise = any (strcmp (info.family, elementwise));
 
   ## The clocks' interval measurements wait for Ctrl+C when they get no
   ## argument: with one or more they must raise the usage error at once.

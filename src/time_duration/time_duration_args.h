@@ -1,0 +1,255 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
+// Reading time durations from a function's arguments, element by element:
+// a struct (whose fields may be arrays, or a struct array), a text (or a
+// cell array of texts), or three or four numbers (each may be an array).
+// Every form is checked when it is read; the values of each element when
+// that element is decoded, so that the first failing element raises its
+// own error.
+
+#ifndef BOCT_TIME_DURATION_ARGS_H
+#define BOCT_TIME_DURATION_ARGS_H
+
+#include "../frame/elementwise.h"
+#include "time_duration_checked.h"
+
+#include <exception>
+#include <optional>
+#include <vector>
+
+// The list of accepted forms in the help text of every function that
+// decodes a duration, after the function's own opening line.  The _NAMING
+// form ends the text item with TEXT_TAIL (", or special value string ...").
+#define BOCT_TIME_DURATION_INPUT_FORMS_NAMING(text_tail)                \
+  "@itemize\n"                                                          \
+  "@item A struct with fields @qcode{\"hours\"}, @qcode{\"minutes\"}, "  \
+  "@qcode{\"seconds\"}, and optionally @qcode{\"fractional_seconds\"}\n" \
+  "@item A string in @qcode{\"HH:MM:SS.fff\"} format" text_tail "\n"     \
+  "@item 3 or 4 numeric arguments: @var{hours}, @var{minutes}, "        \
+  "@var{seconds}[, @var{fractional_seconds}]\n"                         \
+  "@end itemize\n"
+#define BOCT_TIME_DURATION_INPUT_FORMS BOCT_TIME_DURATION_INPUT_FORMS_NAMING ("")
+
+// The paragraph on arrays and records in the same help texts; RESULT
+// says what the result of an array call is ("a logical array").
+#define BOCT_TIME_DURATION_ARRAYS(result)                               \
+  "\nEach number and each struct field may be an array, the struct may " \
+  "be a struct array and the string a cell array of strings; arguments " \
+  "that are not scalars must all have one size, and a scalar applies to " \
+  "every element.  The result is then " result " of that size, each "   \
+  "element being what the call with that element's values returns; if " \
+  "an element fails, the call raises that element's error with its "    \
+  "index.  Every record these functions return, special values "         \
+  "included, may be given back as a struct and means the same value "   \
+  "again.\n"
+
+namespace boost_oct
+{
+  namespace td
+  {
+    // Which duration of the call an argument group gives: the only one,
+    // or the first or second of two (TD1, TD2 in messages).
+    enum class group { only, first, second };
+
+    // The durations of one argument group, element by element (made by
+    // parse_time_duration, below).  Decoding element I gives Boost's
+    // time_duration of that element, or raises the element's error.
+    class durations
+    {
+    public:
+      durations (const char *who, const octave_value_list& args, int start,
+                 int end, common_size& size, group g);
+
+      // The number form only, from positions START to END - 1.
+      struct numbers_only { };
+      durations (numbers_only, const char *who, const octave_value_list& args,
+                 int start, int end, common_size& size);
+
+      boost::posix_time::time_duration
+      operator() (octave_idx_type i) const
+      {
+        switch (m_form)
+          {
+          case form::numbers: return compose_numbers (i);
+          case form::fields: return compose_fields (i);
+          case form::text: return one_text ();
+          default: return parse_text (m_texts->text (i));
+          }
+      }
+
+    private:
+      enum class form { numbers, fields, text, texts };
+
+      // Element I of the part V: its integer part, the named error of a
+      // number that is not finite, or out of range beyond 64 bits.
+      template <typename View>
+      std::int64_t part (const View& v, octave_idx_type i) const
+      {
+        const whole_number w = v.integer (i);
+        if (w.status == whole_number::ok)
+          return w.value;
+        if (w.status == whole_number::not_finite)
+          v.refuse (w, i);
+        fail (m_who, "%s", out_of_range);
+      }
+
+      boost::posix_time::time_duration
+      compose_numbers (octave_idx_type i) const
+      {
+        std::int64_t c[4] = { 0, 0, 0, 0 };
+        for (int k = 0; k < m_part_count; k++)
+          c[k] = part (*m_parts[k], i);
+        return compose (c[0], c[1], c[2], c[3]).or_fail (m_who);
+      }
+
+      boost::posix_time::time_duration
+      compose_fields (octave_idx_type i) const
+      {
+        std::int64_t c[4];
+        for (int k = 0; k < 4; k++)
+          c[k] = part (m_fields[k], i);
+        return compose (c[0], c[1], c[2], c[3]).or_fail (m_who);
+      }
+
+      void read_numbers (const octave_value_list& args, int start, int end,
+                         common_size& size, group g);
+
+      boost::posix_time::time_duration one_text () const;
+      boost::posix_time::time_duration parse_text (const std::string& text) const;
+
+      const char *m_who;
+      form m_form;
+      std::optional<numbers> m_parts[4];   // the number form ...
+      int m_part_count;                    // ... of 3 or 4 numbers
+      std::vector<number_field> m_fields;  // the struct form
+      std::optional<text_items> m_texts;   // the text forms
+      boost::posix_time::time_duration m_one;  // the one text, decoded
+      std::exception_ptr m_one_failed;     // ... or why it is not
+    };
+
+    // Reads the durations of the argument group at positions START to
+    // END - 1 (END is the next group's start, or args.length ()) and lets
+    // SIZE take their sizes.  WHO prefixes the errors: a number form with
+    // too few numbers, a part that is no real number, and, when an element
+    // is decoded, a number that is not finite or a duration beyond the
+    // tick range.
+    durations parse_time_duration (const char *who,
+                                   const octave_value_list& args, int start,
+                                   int end, common_size& size,
+                                   group g = group::only);
+
+    // Reads COUNT (3 or 4) numbers from position START as the number form,
+    // whatever their kind: a text or a struct among them is refused.
+    durations parse_numbers (const char *who, const octave_value_list& args,
+                             int start, int count, common_size& size);
+
+    // What follows the first duration in a function taking two items.
+    enum class second_item
+    {
+      duration,             // plus, minus: a second duration
+      compared_duration,    // eq, ne, lt, le, gt, ge: a second duration
+      integer               // multiply_by_days, divide_by_days: one integer
+    };
+
+    // Position at which the second item starts.  The first duration is
+    // then decoded from 0 to that position and the second item from it
+    // on.  It depends on the first argument's form and the number of
+    // arguments only, never on their sizes.  Raises an error where the
+    // arguments cannot hold the first duration and the second item.
+    int split_two_items (const char *who, const octave_value_list& args,
+                         second_item kind);
+
+    // The integer operand of multiply_by_days and divide_by_days, element
+    // by element, truncated toward zero (2.9 acts as 2).  Values outside
+    // the int range, infinities and NaN raise "WHO: NAME must be a number
+    // from -2147483648 to 2147483647, not X", except that NaN reads as 0
+    // when ZERO_FOR_NAN is set (a divisor NaN then meets the division by
+    // zero).
+    class integer_operands
+    {
+    public:
+      integer_operands (const char *who, const octave_value& v,
+                        const char *name, bool zero_for_nan,
+                        common_size& size);
+
+      int operator() (octave_idx_type i) const
+      {
+        const double d = m_numbers.real (i);
+        if (d > -2147483649.0 && d < 2147483648.0)
+          return int (d);   // toward zero
+        if (d != d && m_zero_for_nan)
+          return 0;
+        refuse (d);
+      }
+
+    private:
+      [[noreturn]] void refuse (double d) const;
+
+      const char *m_who;
+      const char *m_name;
+      numbers m_numbers;
+      bool m_zero_for_nan;
+    };
+
+    // The arguments of the functions, read in position order, and the
+    // size of the call.
+
+    // One duration from position 0.
+    struct one_duration
+    {
+      one_duration (const char *who, const octave_value_list& args)
+        : size (who), td (parse_time_duration (who, args, 0, args.length (), size))
+      { }
+      common_size size;
+      durations td;
+    };
+
+    // Two durations, split by split_two_items.
+    struct two_durations
+    {
+      two_durations (const char *who, const octave_value_list& args,
+                     second_item kind)
+        : split (split_two_items (who, args, kind)), size (who),
+          td1 (parse_time_duration (who, args, 0, split, size, group::first)),
+          td2 (parse_time_duration (who, args, split, args.length (), size,
+                                    group::second))
+      { }
+      int split;
+      common_size size;
+      durations td1;
+      durations td2;
+    };
+
+    // A duration and the integer operand NAME after it.
+    struct duration_and_integer
+    {
+      duration_and_integer (const char *who, const octave_value_list& args,
+                            const char *name, bool zero_for_nan)
+        : split (split_two_items (who, args, second_item::integer)),
+          size (who), td (parse_time_duration (who, args, 0, split, size)),
+          k (who, args(split), name, zero_for_nan, size)
+      { }
+      int split;
+      common_size size;
+      durations td;
+      integer_operands k;
+    };
+  }
+}
+
+#endif
