@@ -525,27 +525,23 @@ endclassdef
 %! fails_with (@() struct (boost_accumulators_stream ("count")),
 %!             "boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
 
-## save refuses a stream: MAT files with the class's message, the other
-## formats with Octave's own
+## save refuses a stream in every format: MAT files with the class's
+## message, the other formats with Octave's own (Octave 7) or the class's
+## (later versions, which save them as structs too)
 %!test
 %! s = boost_accumulators_stream ("count");
 %! f = [tempname() ".mat"];
 %! warning ("off", "Octave:classdef-to-struct", "local");
 %! unwind_protect
-%!   for fmt = {"-v7", "-v6"}
+%!   for fmt = {"-v7", "-v6", "-text", "-binary"}
 %!     try
 %!       save (fmt{1}, f, "s");
-%!       error ("saved");
+%!       error ("test:saved", "save %s wrote the stream", fmt{1});
 %!     catch err
-%!       assert (err.message, "boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
-%!     end_try_catch
-%!   endfor
-%!   for fmt = {"-text", "-binary"}
-%!     try
-%!       save (fmt{1}, f, "s");
-%!       error ("saved");
-%!     catch err
-%!       assert (isempty (strfind (err.message, "saved")));
+%!       assert (! strcmp (err.identifier, "test:saved"), err.message);
+%!       if (any (strcmp (fmt{1}, {"-v7", "-v6"})))
+%!         assert (err.message, "boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+%!       endif
 %!     end_try_catch
 %!   endfor
 %! unwind_protect_cleanup

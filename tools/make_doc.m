@@ -112,6 +112,9 @@ function c = category_of (categories, name)
 endfunction
 
 ## Each name of the @seealso list that has a page becomes a link to it.
+## The list is written out as the paragraph @seealso makes: Octave 9 and
+## later escape every @ inside the @seealso braces, which would turn the
+## links into text.
 function text = link_seealso (text, names)
   [tok, s, e] = regexp (text, '@seealso\{([^}]*)\}', "tokens", "start", "end", "once");
   if (isempty (tok))
@@ -122,7 +125,8 @@ function text = link_seealso (text, names)
   paged = ismember (refs, names);
   links(paged) = cellfun (@(n) sprintf ("@uref{%s.html,@code{%s}}", n, n),
                           refs(paged), "UniformOutput", false);
-  text = [text(1:s-1), "@seealso{", strjoin(links, ", "), "}", text(e+1:end)];
+  text = [text(1:s-1), "\n@noindent\n@strong{See also:} ", strjoin(links, ", "), ".\n", ...
+          text(e+1:end)];
 endfunction
 
 ## The first sentence of the description, the text after the usage lines,
