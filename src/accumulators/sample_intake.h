@@ -45,6 +45,7 @@
 
 #include <boost/accumulators/framework/parameters/weight.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -112,14 +113,16 @@ namespace boost_oct
     enum class conversion { with_message, host };
 
     // A counted option (cache size, number of bins or cells) at position
-    // I, DFLT when not supplied.  A value that is not a whole number >= 0
-    // (NaN, negative, fractional), or that is below LOWER_BOUND, raises MSG.
+    // I, DFLT when not supplied.  A value that is not one whole number >= 0
+    // (an array, complex, NaN, negative, fractional), or that is below
+    // LOWER_BOUND, raises MSG; with conversion::host a value of a kind the
+    // host cannot convert raises the host's error instead.
     std::uint64_t counted (const char *who, const octave_value_list& args,
                            int i, std::uint64_t dflt, const char *msg,
                            std::uint64_t lower_bound = 0,
                            conversion conv = conversion::with_message);
 
-    // The moment order K at position I: a whole number from 1 to 5.
+    // The moment order K at position I: one whole number from 1 to 5.
     int moment_order (const char *who, const octave_value_list& args, int i);
 
     // A text option at position I that must be one of WORDS exactly, case
@@ -131,11 +134,20 @@ namespace boost_oct
                       const char *msg, std::size_t dflt = 0,
                       conversion conv = conversion::with_message);
 
-    // A real scalar option at position I, DFLT when not supplied; read by
-    // the host's plain conversion when MSG is null.  Its range is the
-    // caller's to check.
+    // A real scalar option at position I, DFLT when not supplied.  An
+    // array or a complex value raises MSG, the option's message; a value
+    // of a kind the host cannot convert raises MSG too with
+    // conversion::with_message, the host's own error with conversion::host.
+    // Its range is the caller's to check.
     double real (const char *who, const octave_value_list& args, int i,
-                 double dflt, const char *msg = nullptr);
+                 double dflt, const char *msg,
+                 conversion conv = conversion::host);
+
+    // THRESHOLD at position I, DFLT when not supplied: a real scalar option
+    // with the message "THRESHOLD must be a numeric scalar".
+    double threshold (const char *who, const octave_value_list& args, int i,
+                      double dflt = 0,
+                      conversion conv = conversion::host);
 
     inline bool in_open_unit_interval (double p)
     {
@@ -166,13 +178,14 @@ namespace boost_oct
 
     // ---- Quantile and distribution estimators ------------------------
 
-    // The count check of a list of M probabilities: 1 to 20.
-    void require_probability_count (const char *who, octave_idx_type m);
+    // The checks of a list P of probabilities: 1 to 20 of them, each in
+    // the open interval (0, 1) (NaN and the infinities are outside).
+    void require_probabilities (const char *who, const NDArray& p);
 
     // The probabilities of P in ascending order, the order in which the
     // extended P^2 estimators need them (their markers are placed in the
     // order of the list), and for each of them its position in P.  Equal
-    // values keep their order; NaN goes last.
+    // values keep their order.  P must have passed require_probabilities.
     struct probability_list
     {
       std::vector<double> ascending;
@@ -195,41 +208,116 @@ namespace boost_oct
       return row;
     }
 
-    // The entries a density cache of CACHE_SIZE samples needs for DATA:
-    // CACHE_SIZE, but never more than DATA's element count plus one.  The
-    // density estimators form their bins when the cache is full, so a cache
-    // that the samples cannot fill behaves alike at any size.
-    std::uint64_t cache_entries (std::uint64_t cache_size,
+    // The cache size a density estimator of CACHE_SIZE samples is built
+    // with for the kept samples of DATA: CACHE_SIZE, or the number of kept
+    // samples where that is smaller.  The estimator forms its bins when its
+    // cache is full: from the first CACHE_SIZE samples, or from all of them
+    // when they are fewer, instead of never.  (It depends on the whole of
+    // DATA, so it is taken before the pass.)
+    std::uint64_t density_cache (std::uint64_t cache_size,
                                  const NDArray& data);
 
+    // The same for the kept pairs of DATA and WEIGHTS.
+    std::uint64_t density_cache (std::uint64_t cache_size,
+                                 const NDArray& data, const NDArray& weights);
+
     // Raises "OPTION is too large for the memory of this machine" when
-    // ENTRIES (+ EXTRA) entries of BYTES bytes each would not fit into the
-    // machine's physical memory: what the estimator and the result of an
-    // option of that size need.  Checked before the set is built, so that
-    // no huge count reaches Boost (whose sizes wrap around near 2^64).
+    // ENTRIES (+ EXTRA) entries of BYTES bytes each would not fit, with a
+    // margin, into the memory the machine has available: what the
+    // estimator and the result of an option of that size need.  Checked
+    // before the set is built, so that no huge count reaches Boost (whose
+    // sizes wrap around near 2^64).
     void require_memory (const char *who, const char *option,
                          std::uint64_t entries, std::uint64_t extra,
                          std::uint64_t bytes);
 
-    // ---- Passes -------------------------------------------------------
+    // ---- Interrupt polling --------------------------------------------
 
-    // Samples between two polls of the host's interrupt check.
-    constexpr octave_idx_type poll_interval = 65536;
+    // The passes and the long steps poll the host's interrupt check by
+    // work done, not by samples: a slice between two polls holds about
+    // poll_work units of work, a unit being what a cheap estimator (a few
+    // additions) spends on one sample.  An estimator that spends COST units
+    // on every sample (its number of cells, the depth of its heap, ...) is
+    // polled every poll_work / COST samples, at least every sample.  At a
+    // few nanoseconds a unit, a slice takes well under a millisecond.
+    constexpr std::uint64_t poll_work = 65536;
 
-    // Runs BLOCK (begin, end) over [0, N) in slices of poll_interval,
-    // polling for an interrupt after each.
-    template <typename Block>
-    inline void in_slices (octave_idx_type n, Block&& block)
+    // Samples (or other items) between two polls at COST units each.
+    constexpr octave_idx_type poll_interval (std::uint64_t cost)
     {
+      return (cost <= 1 ? static_cast<octave_idx_type> (poll_work)
+              : cost >= poll_work ? 1
+              : static_cast<octave_idx_type> (poll_work / cost));
+    }
+
+    // The cost of a binary search or of a heap step over N entries: the
+    // number of binary digits of N, at least 1.
+    constexpr std::uint64_t log_cost (std::uint64_t n)
+    {
+      std::uint64_t bits = 1;
+      while (n > 1)
+        {
+          n >>= 1;
+          bits++;
+        }
+      return bits;
+    }
+
+    // Runs BLOCK (begin, end) over [0, N) in slices of poll_interval (COST)
+    // items, polling for an interrupt after each.
+    template <typename Block>
+    inline void in_slices (octave_idx_type n, std::uint64_t cost,
+                           Block&& block)
+    {
+      const octave_idx_type step = poll_interval (cost);
       for (octave_idx_type begin = 0; begin < n; )
         {
-          const octave_idx_type end
-            = n - begin > poll_interval ? begin + poll_interval : n;
+          const octave_idx_type end = n - begin > step ? begin + step : n;
           block (begin, end);
           octave_quit ();
           begin = end;
         }
     }
+
+    // The same for items of a cheap estimator's cost.
+    template <typename Block>
+    inline void in_slices (octave_idx_type n, Block&& block)
+    {
+      in_slices (n, 1, block);
+    }
+
+    // Sorts V by LESS as std::sort would (a strict weak order that LESS
+    // makes a total one gives the same result), in slices between polls:
+    // runs sorted one by one, then merged pairwise.
+    template <typename T, typename Less>
+    void sort_in_slices (std::vector<T>& v, Less less)
+    {
+      const std::size_t n = v.size ();
+      const std::size_t run = 4096;
+      for (std::size_t b = 0; b < n; b += run)
+        {
+          std::sort (v.begin () + b, v.begin () + std::min (b + run, n), less);
+          octave_quit ();
+        }
+      if (n <= run)
+        return;
+      std::vector<T> merged (n);
+      for (std::size_t width = run; width < n; width *= 2)
+        {
+          for (std::size_t b = 0; b < n; b += 2 * width)
+            {
+              const std::size_t m = std::min (b + width, n);
+              const std::size_t e = std::min (b + 2 * width, n);
+              std::merge (v.begin () + b, v.begin () + m,
+                          v.begin () + m, v.begin () + e,
+                          merged.begin () + b, less);
+              octave_quit ();
+            }
+          v.swap (merged);
+        }
+    }
+
+    // ---- Passes -------------------------------------------------------
 
     // The passes below run each slice in a function of its own that takes
     // the data pointers and the feeder as parameters, by value.  Captured
@@ -241,14 +329,16 @@ namespace boost_oct
     //
     // The feeder is copied when it is a small closure holding references
     // (what feed_all and feed_weighted return, or a lambda capturing by
-    // reference); any other feeder, such as a store with state of its own,
-    // is called through a reference to it instead.  A copied feeder must
+    // reference); any other feeder, such as a store with state of its own
+    // or one that cannot be copied, is called through a reference to it
+    // instead.  A copied feeder must
     // therefore keep no state of its own (no mutable lambda): whatever it
     // changes lives in the sets it refers to.
     template <typename Feed>
     inline auto slice_feeder (Feed& feed)
     {
       if constexpr (std::is_trivially_copyable<Feed>::value
+                    && std::is_copy_constructible<Feed>::value
                     && sizeof (Feed) <= 8 * sizeof (void *))
         return feed;
       else
@@ -287,14 +377,18 @@ namespace boost_oct
     }
 
     // The sample stream: FEED (x) for every element of DATA, in storage
-    // order, that is not NaN.  Returns the number fed.
+    // order, that is not NaN.  Returns the number fed.  COST is what the
+    // feeder spends on a sample, in the units of poll_work: it sets how often
+    // the pass polls for an interrupt (the same in the passes below).
     template <typename Feed>
-    inline std::uint64_t each_sample (const NDArray& data, Feed&& feed)
+    inline std::uint64_t each_sample (const NDArray& data, Feed&& feed,
+                                      std::uint64_t cost = 1)
     {
       const double *x = data.data ();
       const auto f = slice_feeder (feed);
       std::uint64_t skipped = 0;
-      in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
+      in_slices (data.numel (), cost,
+                 [&] (octave_idx_type b, octave_idx_type e)
       {
         skipped += sample_slice (x + b, e - b, f);
       });
@@ -306,13 +400,15 @@ namespace boost_oct
     // Returns the number fed.
     template <typename Feed>
     inline std::uint64_t each_pair (const NDArray& data,
-                                    const NDArray& weights, Feed&& feed)
+                                    const NDArray& weights, Feed&& feed,
+                                    std::uint64_t cost = 1)
     {
       const double *x = data.data ();
       const double *w = weights.data ();
       const auto f = slice_feeder (feed);
       std::uint64_t skipped = 0;
-      in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
+      in_slices (data.numel (), cost,
+                 [&] (octave_idx_type b, octave_idx_type e)
       {
         skipped += pair_slice (x + b, w + b, e - b, f);
       });
@@ -355,14 +451,16 @@ namespace boost_oct
     inline fed_counts each_sample_and_pair (const NDArray& data,
                                             const NDArray& weights,
                                             FeedSample&& feed_sample,
-                                            FeedPair&& feed_pair)
+                                            FeedPair&& feed_pair,
+                                            std::uint64_t cost = 1)
     {
       const double *x = data.data ();
       const double *w = weights.data ();
       const auto fs = slice_feeder (feed_sample);
       const auto fp = slice_feeder (feed_pair);
       fed_counts fed = { 0, 0 };
-      in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
+      in_slices (data.numel (), cost,
+                 [&] (octave_idx_type b, octave_idx_type e)
       {
         const fed_counts s = sample_and_pair_slice (x + b, w + b, e - b,
                                                     fs, fp);
@@ -377,14 +475,15 @@ namespace boost_oct
     // are ignored.  DATA must have passed need_two_columns.  Returns the
     // number of rows fed.
     template <typename Feed>
-    inline std::uint64_t each_row (const NDArray& data, Feed&& feed)
+    inline std::uint64_t each_row (const NDArray& data, Feed&& feed,
+                                   std::uint64_t cost = 1)
     {
       const octave_idx_type rows = data.rows ();
       const double *x = data.data ();
       const double *y = x + rows;
       const auto f = slice_feeder (feed);
       std::uint64_t skipped = 0;
-      in_slices (rows, [&] (octave_idx_type b, octave_idx_type e)
+      in_slices (rows, cost, [&] (octave_idx_type b, octave_idx_type e)
       {
         skipped += pair_slice (x + b, y + b, e - b, f);
       });
@@ -421,7 +520,8 @@ namespace boost_oct
     // weight (WEIGHTS element r) are all numbers.
     template <typename Feed>
     inline row_counts each_weighted_row (const NDArray& data,
-                                         const NDArray& weights, Feed&& feed)
+                                         const NDArray& weights, Feed&& feed,
+                                         std::uint64_t cost = 1)
     {
       const octave_idx_type rows = data.rows ();
       const double *x = data.data ();
@@ -429,7 +529,7 @@ namespace boost_oct
       const double *w = weights.data ();
       const auto f = slice_feeder (feed);
       row_counts n = { 0, 0 };
-      in_slices (rows, [&] (octave_idx_type b, octave_idx_type e)
+      in_slices (rows, cost, [&] (octave_idx_type b, octave_idx_type e)
       {
         const row_counts s = weighted_row_slice (x + b, y + b, w + b, e - b, f);
         n.valid += s.valid;
