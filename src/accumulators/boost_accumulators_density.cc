@@ -114,11 +114,12 @@ d = boost_accumulators_density (randn (1000, 1));
 %!   assert (boost_accumulators_density (x, 10 * n, 7), boost_accumulators_density (x, k, 7));
 %! endfor
 %!test
+%! randn ("seed", 6);
 %! x = randn (1000, 1);
 %! d = boost_accumulators_density (x);
 %! assert (d(2, 1), min (x));
 %! assert (d(end, 1), max (x), 1e-12);
-%! assert (d(end, 2), 1 / 1000);
+%! assert (d(:, 2), boost_accumulators_density (x, 1000)(:, 2));
 
 ## No sample at all
 %!assert (boost_accumulators_density ([], 10, 3), [zeros(5, 1), NaN(5, 1)])

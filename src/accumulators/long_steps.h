@@ -156,10 +156,13 @@ namespace boost_oct
 
       if (scratch_fits (2.0 * n * sizeof (std::pair<double, std::size_t>)))
         {
-          std::vector<std::pair<double, std::size_t>> v;
-          v.reserve (n);
-          for (std::size_t i : indices)
-            v.emplace_back (samples[i], i);
+          std::vector<std::pair<double, std::size_t>> v (n);
+          in_slices (n, random_read_cost,
+                     [&] (octave_idx_type b, octave_idx_type e)
+          {
+            for (octave_idx_type j = b; j < e; j++)
+              v[j] = std::make_pair (samples[indices[j]], indices[j]);
+          });
           // The reverse of the predicate's order: right ascending, left
           // descending.
           const auto ordered = [] (const std::pair<double, std::size_t>& a,

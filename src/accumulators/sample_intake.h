@@ -242,6 +242,10 @@ namespace boost_oct
     // few nanoseconds a unit, a slice takes well under a millisecond.
     constexpr std::uint64_t poll_work = 65536;
 
+    // The cost of reading one element of a large array out of order (a
+    // cache miss): what the read-outs through a tail's index pay.
+    constexpr std::uint64_t random_read_cost = 16;
+
     // Samples (or other items) between two polls at COST units each.
     constexpr octave_idx_type poll_interval (std::uint64_t cost)
     {
@@ -594,7 +598,9 @@ namespace boost_oct
       octave_scalar_map m_map;
     };
 
-    // A 1xm row of the M doubles of RANGE, in order.
+    // A 1xm row of the M doubles of RANGE, in order.  The range may read
+    // its elements out of order (a tail's does): the copy polls between
+    // slices.
     template <typename Range>
     NDArray row_of (const Range& range)
     {
@@ -603,8 +609,13 @@ namespace boost_oct
         m++;
       NDArray row (dim_vector (1, m));
       double *p = row.fortran_vec ();
-      for (auto it = range.begin (); it != range.end (); ++it)
-        *p++ = *it;
+      auto it = range.begin ();
+      in_slices (m, random_read_cost,
+                 [&] (octave_idx_type b, octave_idx_type e)
+      {
+        for (octave_idx_type j = b; j < e; j++, ++it)
+          p[j] = *it;
+      });
       return row;
     }
 
