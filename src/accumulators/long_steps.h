@@ -144,60 +144,75 @@ namespace boost_oct
     // (greater for the right tail, less for the left), then reversed.
     // Where no two entries are equal that order is the sorted order of
     // the values, which a sort of the (value, index) pairs reaches much
-    // faster; otherwise equal values stay in the order that only the
-    // heap's own pops give, and the pops are made one by one.
+    // faster.  Otherwise equal values stay in the order that only the
+    // heap's own pops give, and the pops are made one by one, on the
+    // (value, index) pairs where they fit into memory: the pops depend only
+    // on how the entries compare, and the pairs spare the reads through
+    // the index.
     template <typename LeftRight>
     void sort_tail_entries (std::vector<std::size_t>& indices,
                             const std::vector<double>& samples)
     {
       constexpr bool is_left
         = std::is_same<LeftRight, boost::accumulators::left>::value;
+      typedef std::pair<double, std::size_t> entry;
       const std::size_t n = indices.size ();
 
-      if (scratch_fits (2.0 * n * sizeof (std::pair<double, std::size_t>)))
+      // std::sort_heap: pops from the whole heap down to one entry.
+      const auto pop_all = [n] (auto first, auto before)
+      {
+        const octave_idx_type step = poll_interval (2 * log_cost (n));
+        auto last = first + n;
+        while (last - first > 1)
+          {
+            for (octave_idx_type k = 0; k < step && last - first > 1; k++)
+              std::pop_heap (first, last--, before);
+            octave_quit ();
+          }
+      };
+
+      if (! scratch_fits (2.0 * n * sizeof (entry)))
         {
-          std::vector<std::pair<double, std::size_t>> v (n);
-          in_slices (n, random_read_cost,
-                     [&] (octave_idx_type b, octave_idx_type e)
+          pop_all (indices.begin (), [&samples] (std::size_t a, std::size_t b)
           {
-            for (octave_idx_type j = b; j < e; j++)
-              v[j] = std::make_pair (samples[indices[j]], indices[j]);
+            return is_left ? samples[a] < samples[b] : samples[a] > samples[b];
           });
-          // The reverse of the predicate's order: right ascending, left
-          // descending.
-          const auto ordered = [] (const std::pair<double, std::size_t>& a,
-                                   const std::pair<double, std::size_t>& b)
-          {
-            return is_left ? a.first > b.first : a.first < b.first;
-          };
-          sort_in_slices (v, ordered);
-          std::size_t k = 1;
-          while (k < n && ordered (v[k-1], v[k]))
-            k++;
-          if (k >= n)
-            {
-              for (std::size_t j = 0; j < n; j++)
-                indices[j] = v[j].second;
-              return;
-            }
+          std::reverse (indices.begin (), indices.end ());
+          return;
         }
 
-      const auto before = [&samples] (std::size_t a, std::size_t b)
+      std::vector<entry> v (n);
+      const auto in_heap_order = [&] ()
       {
-        return is_left ? samples[a] < samples[b] : samples[a] > samples[b];
-      };
-      // std::sort_heap is these pops, from the whole heap down to one
-      // entry.
-      const octave_idx_type step = poll_interval (2 * log_cost (n));
-      auto first = indices.begin ();
-      auto last = indices.end ();
-      while (last - first > 1)
+        in_slices (n, random_read_cost,
+                   [&] (octave_idx_type b, octave_idx_type e)
         {
-          for (octave_idx_type k = 0; k < step && last - first > 1; k++)
-            std::pop_heap (first, last--, before);
-          octave_quit ();
+          for (octave_idx_type j = b; j < e; j++)
+            v[j] = entry (samples[indices[j]], indices[j]);
+        });
+      };
+      in_heap_order ();
+      // The reverse of the predicate's order: right ascending, left
+      // descending.
+      const auto ordered = [] (const entry& a, const entry& b)
+      {
+        return is_left ? a.first > b.first : a.first < b.first;
+      };
+      sort_in_slices (v, ordered);
+      std::size_t k = 1;
+      while (k < n && ordered (v[k-1], v[k]))
+        k++;
+      if (k < n)
+        {
+          in_heap_order ();
+          pop_all (v.begin (), [] (const entry& a, const entry& b)
+          {
+            return is_left ? a.first < b.first : a.first > b.first;
+          });
+          std::reverse (v.begin (), v.end ());
         }
-      std::reverse (indices.begin (), indices.end ());
+      for (std::size_t j = 0; j < n; j++)
+        indices[j] = v[j].second;
     }
 
     // Sorts the tail of side LEFTRIGHT in the set ACC as its first read
