@@ -30,13 +30,6 @@
 #include <cmath>
 #include <string>
 
-// The package's statistics header (in the precompiled header these loops
-// are built with) switches the vectorizer off for its modules; the bare
-// loops are built with the plain compiler options instead.
-#if defined (__GNUC__) && ! defined (__clang__)
-#pragma GCC reset_options
-#endif
-
 namespace bare
 {
   template <typename Acc>

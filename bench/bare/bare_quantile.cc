@@ -31,6 +31,8 @@
 //   bare_quantile ("weighted_cdist", x, w, cells)
 
 #include <octave/oct.h>
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics.hpp>
 
 #include <string>
 #include <vector>

@@ -26,21 +26,23 @@
 // multimap, the store that tail_variate would need without a bound, for
 // comparison.
 
-#include "../../src/accumulators/tail.h"
-
-#include <boost/accumulators/statistics/peaks_over_threshold.hpp>
-#include <boost/accumulators/statistics/pot_quantile.hpp>
-#include <boost/accumulators/statistics/pot_tail_mean.hpp>
-#include <boost/accumulators/statistics/tail.hpp>
-#include <boost/accumulators/statistics/tail_mean.hpp>
-#include <boost/accumulators/statistics/tail_quantile.hpp>
-#include <boost/accumulators/statistics/weighted_peaks_over_threshold.hpp>
-#include <boost/accumulators/statistics/weighted_tail_quantile.hpp>
+#include <octave/oct.h>
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics.hpp>
 
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string>
+
+// The tail_variate loops feed the package's own bounded store: its header
+// comes after Boost's, and the compiler settings it carries for the
+// package's modules end with it, so that Boost's code and the loops here
+// are built as a user would build them.
+#include "../../src/accumulators/tail.h"
+#if defined (__GNUC__) && ! defined (__clang__)
+#pragma GCC reset_options
+#endif
 
 using namespace boost::accumulators;
 

@@ -104,13 +104,16 @@ d = boost_accumulators_density (randn (1000, 1));
 ## with a cache of exactly their number (NaN elements are not counted)
 %!test
 %! randn ("seed", 5);
+%! rand ("seed", 5);
 %! for n = [1, 2, 3, 50, 1000, 9999]
 %!   x = randn (n, 1);
 %!   x(rand (n, 1) < 0.1) = NaN;
 %!   k = nnz (! isnan (x));
 %!   d = boost_accumulators_density (x);
 %!   assert (d, boost_accumulators_density (x, k, 100));
-%!   assert (sum (d(:, 2)), 1, 1e-12);
+%!   if (k > 0)
+%!     assert (sum (d(:, 2)), 1, 1e-12);
+%!   endif
 %!   assert (boost_accumulators_density (x, 10 * n, 7), boost_accumulators_density (x, k, 7));
 %! endfor
 %!test

@@ -100,6 +100,7 @@ d = boost_accumulators_weighted_density (randn (1000, 1), w);
 %!assert (boost_accumulators_weighted_density ([1:3, 7, NaN], [1 1 1 NaN 1], realmax, 2), boost_accumulators_weighted_density (1:3, [1 1 1], 3, 2))
 %!test
 %! randn ("seed", 7);
+%! rand ("seed", 7);
 %! for n = [1, 2, 40, 2000]
 %!   x = randn (n, 1);
 %!   w = rand (n, 1);
@@ -108,7 +109,9 @@ d = boost_accumulators_weighted_density (randn (1000, 1), w);
 %!   k = nnz (! isnan (x) & ! isnan (w));
 %!   d = boost_accumulators_weighted_density (x, w);
 %!   assert (d, boost_accumulators_weighted_density (x, w, k, 100));
-%!   assert (sum (d(:, 2)), 1, 1e-12);
+%!   if (k > 0)
+%!     assert (sum (d(:, 2)), 1, 1e-12);
+%!   endif
 %! endfor
 
 %!error <Invalid call to boost_accumulators_weighted_density> boost_accumulators_weighted_density (1)
