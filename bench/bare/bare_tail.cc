@@ -17,7 +17,8 @@
 
 // Bare loops for bench/accumulators_tail.m: each feeds the same Boost set
 // (or, for the tail variate, the same bounded store) as the package
-// function it stands beside, straight from the double array, skipping NaN.
+// function it stands beside, straight from the double array, skipping NaN,
+// as a loop written in place would (always_inline).
 //
 //   bare_tail (WHAT, X, ...)
 //
@@ -47,7 +48,7 @@
 using namespace boost::accumulators;
 
 template <typename Acc>
-static void
+static inline __attribute__ ((always_inline)) void
 feed (const NDArray& x, Acc& acc)
 {
   const double *p = x.data ();
@@ -57,7 +58,7 @@ feed (const NDArray& x, Acc& acc)
 }
 
 template <typename... Acc>
-static void
+static inline __attribute__ ((always_inline)) void
 feed2 (const NDArray& x, Acc&... acc)
 {
   const double *p = x.data ();
@@ -67,7 +68,7 @@ feed2 (const NDArray& x, Acc&... acc)
 }
 
 template <typename Acc>
-static void
+static inline __attribute__ ((always_inline)) void
 feed_weighted (const NDArray& x, const NDArray& w, Acc& acc)
 {
   const double *p = x.data ();

@@ -50,10 +50,11 @@ c = boost_accumulators_covariance ([1, 2; 1, 4; 2, 3; 6, 1])
 
   accumulator_set<double, stats<tag::covariance<double, tag::covariate1>>>
     acc;
-  intake::each_row (data, [&] (double x, double y)
-  {
-    acc (x, covariate1 = y);
-  });
+  intake::each_row (data, intake::feed_with
+                    ([] (double x, double y, auto& a) BOCT_ALWAYS_INLINE
+                     {
+                       a (x, covariate1 = y);
+                     }, acc));
   return extract::covariance (acc);
 }
 

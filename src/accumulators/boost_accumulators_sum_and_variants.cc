@@ -75,11 +75,12 @@ r = boost_accumulators_sum_and_variants ([1, 2, 3])
   accumulator_set<double, stats<tag::sum, tag::sum_of_weights, tag::count>,
                   double> acc;
   accumulator_set<double, stats<tag::sum>> variates;
-  intake::each_pair (data, weights, [&] (double x, double w)
-  {
-    acc (x, weight = w);
-    variates (x);
-  });
+  intake::each_pair (data, weights, intake::feed_with
+                     ([] (double x, double w, auto& a, auto& v) BOCT_ALWAYS_INLINE
+                      {
+                        a (x, weight = w);
+                        v (x);
+                      }, acc, variates));
   return intake::record ()
     .add ("sum", extract::sum (acc))
     .add ("sum_of_weights", extract::sum_of_weights (acc))

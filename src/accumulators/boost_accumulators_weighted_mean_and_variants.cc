@@ -64,10 +64,11 @@ r = boost_accumulators_weighted_mean_and_variants ([10, 6, 4, 6], [2, 3, 4, 5])
                                 tag::weighted_mean_of_variates<double,
                                                                tag::covariate1>,
                                 tag::count>, double> acc;
-  const auto fed = intake::each_pair (data, weights, [&] (double x, double w)
-  {
-    acc (x, weight = w, covariate1 = x);
-  });
+  const auto fed = intake::each_pair (data, weights, intake::feed_with
+                                       ([] (double x, double w, auto& a) BOCT_ALWAYS_INLINE
+                                        {
+                                          a (x, weight = w, covariate1 = x);
+                                        }, acc));
   intake::require_samples (who, fed);
 
   return intake::record ()

@@ -49,7 +49,9 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // The statistics modules are built without GCC's straight-line ("SLP")
@@ -63,6 +65,24 @@
 // are inlined.
 #if defined (__GNUC__) && ! defined (__clang__)
 #pragma GCC optimize ("no-tree-slp-vectorize")
+#endif
+
+// Forces a function or lambda into its caller: the loop of a slice, the
+// feeders it calls and the sets they feed must be one function for the
+// sets' sums to stay in registers (see set_feeder).
+#if defined (__GNUC__)
+#define BOCT_ALWAYS_INLINE __attribute__ ((always_inline))
+#else
+#define BOCT_ALWAYS_INLINE
+#endif
+
+// Keeps a function out of its callers: the slices of a pass, so that the
+// copies of the sets a slice works on live in that function alone and
+// are not kept, across the polls between slices, in memory.
+#if defined (__GNUC__)
+#define BOCT_NO_INLINE __attribute__ ((noinline))
+#else
+#define BOCT_NO_INLINE
 #endif
 
 namespace boost_oct
@@ -331,19 +351,117 @@ namespace boost_oct
     // compiler must assume may be the pointers or the feeder's references.
     // As parameters they live in registers for the whole slice.
     //
-    // The feeder is copied when it is a small closure holding references
-    // (what feed_all and feed_weighted return, or a lambda capturing by
-    // reference); any other feeder, such as a store with state of its own
-    // or one that cannot be copied, is called through a reference to it
-    // instead.  A copied feeder must
-    // therefore keep no state of its own (no mutable lambda): whatever it
-    // changes lives in the sets it refers to.
+    // The sets themselves are a harder case.  A set reached through a
+    // reference lives in memory, and every sample stores its sums there
+    // again: the sums are updated only for the samples that are kept, and
+    // the compiler may not move a store that a sample does not make out of
+    // the loop.  A set that is a local variable of the loop's function has
+    // no such bound, and its sums stay in registers, as in a loop that a
+    // user writes around a set of their own.  So the feeders of sets
+    // (set_feeder, made by feed_with, feed_all and feed_weighted) feed each
+    // slice to copies of the sets local to it and copy them back after it,
+    // where every set only holds a few numbers: no storage of its own
+    // (trivially destructible), copied in a few instructions.  Sets with
+    // storage (caches, bins, cells) are fed where they are.
+    template <typename Set>
+    constexpr bool fed_by_copy ()
+    {
+      return (std::is_trivially_destructible<Set>::value
+              && std::is_copy_constructible<Set>::value
+              && std::is_copy_assignable<Set>::value
+              && sizeof (Set) <= 512);
+    }
+
+    // A feeder of SETS: called with the values of an element (a sample;
+    // a sample and its weight; X and Y of a row, ...), it calls
+    // HOW (values..., sets...), HOW being a lambda without captures.
+    template <typename How, typename... Sets>
+    class set_feeder
+    {
+    public:
+      set_feeder (How how, Sets&... sets)
+        : m_how (how), m_sets (&sets...)
+      { }
+
+      template <typename... V>
+      BOCT_ALWAYS_INLINE void operator () (V... v) const
+      {
+        std::apply ([&] (Sets *... s) BOCT_ALWAYS_INLINE
+                    {
+                      m_how (v..., *s...);
+                    }, m_sets);
+      }
+
+      // Calls RUN (how, sets...) for one slice, RUN feeding each element
+      // as HOW (values..., sets...): with copies of the sets, copied back
+      // when RUN returns, where they all hold only a few numbers; with the
+      // sets themselves otherwise.  The copies are handed over as
+      // arguments, not captured, so that nothing keeps them from being
+      // registers.
+      template <typename Run>
+      BOCT_ALWAYS_INLINE void slice (Run run) const
+      {
+        if constexpr ((fed_by_copy<Sets> () && ...))
+          with_copies<0> (run);
+        else
+          std::apply ([&] (Sets *... s) BOCT_ALWAYS_INLINE
+                      {
+                        run (m_how, *s...);
+                      }, m_sets);
+      }
+
+    private:
+      // Copies of the sets from the I-th on, one local variable each,
+      // then RUN (how, COPIES..., those); each copy goes back to its set
+      // when RUN returns.
+      template <std::size_t I, typename Run, typename... Copies>
+      BOCT_ALWAYS_INLINE void with_copies (Run& run, Copies&... copies) const
+      {
+        if constexpr (I == sizeof... (Sets))
+          run (m_how, copies...);
+        else
+          {
+            auto copy = *std::get<I> (m_sets);
+            with_copies<I + 1> (run, copies..., copy);
+            *std::get<I> (m_sets) = copy;
+          }
+      }
+
+      How m_how;
+      std::tuple<Sets *...> m_sets;
+    };
+
+    template <typename T>
+    struct is_set_feeder : std::false_type { };
+
+    template <typename How, typename... Sets>
+    struct is_set_feeder<set_feeder<How, Sets...>> : std::true_type { };
+
+    // Calls RUN (how, sets...) for one slice of a pass with FEED, RUN
+    // feeding each element as HOW (values..., sets...): what FEED's slice
+    // hands over for a set_feeder; FEED and no sets otherwise.
+    template <typename Feed, typename Run>
+    BOCT_ALWAYS_INLINE inline void for_slice (const Feed& feed, Run run)
+    {
+      if constexpr (is_set_feeder<Feed>::value)
+        feed.slice (run);
+      else
+        run (feed);
+    }
+
+    // The feeder is copied when it is a set_feeder or a small closure
+    // holding references (a lambda capturing by reference); any other
+    // feeder, such as a store with state of its own or one that cannot be
+    // copied, is called through a reference to it instead.  A copied
+    // feeder must therefore keep no state of its own (no mutable lambda):
+    // whatever it changes lives in the sets it refers to.
     template <typename Feed>
     inline auto slice_feeder (Feed& feed)
     {
-      if constexpr (std::is_trivially_copyable<Feed>::value
-                    && std::is_copy_constructible<Feed>::value
-                    && sizeof (Feed) <= 8 * sizeof (void *))
+      if constexpr (is_set_feeder<Feed>::value
+                    || (std::is_trivially_copyable<Feed>::value
+                        && std::is_copy_constructible<Feed>::value
+                        && sizeof (Feed) <= 8 * sizeof (void *)))
         return feed;
       else
         return [&feed] (auto... v) { feed (v...); };
@@ -353,30 +471,36 @@ namespace boost_oct
     // of NaN skipped.  The skipped elements are counted, off the common
     // path.
     template <typename Feed>
-    inline std::uint64_t sample_slice (const double *x, octave_idx_type n,
+    BOCT_NO_INLINE std::uint64_t sample_slice (const double *x, octave_idx_type n,
                                        Feed feed)
     {
       std::uint64_t skipped = 0;
-      for (const double *end = x + n; x != end; x++)
-        if (std::isnan (*x))
-          skipped++;
-        else
-          feed (*x);
+      for_slice (feed, [&] (auto how, auto&... sets) BOCT_ALWAYS_INLINE
+      {
+        for (const double *end = x + n; x != end; x++)
+          if (std::isnan (*x))
+            skipped++;
+          else
+            how (*x, sets...);
+      });
       return skipped;
     }
 
     // FEED (x[i], y[i]) for each i in [0, N) with neither value NaN;
     // returns the number of elements skipped.
     template <typename Feed>
-    inline std::uint64_t pair_slice (const double *x, const double *y,
+    BOCT_NO_INLINE std::uint64_t pair_slice (const double *x, const double *y,
                                      octave_idx_type n, Feed feed)
     {
       std::uint64_t skipped = 0;
-      for (const double *end = x + n; x != end; x++, y++)
-        if (std::isunordered (*x, *y))   // one of them is NaN
-          skipped++;
-        else
-          feed (*x, *y);
+      for_slice (feed, [&] (auto how, auto&... sets) BOCT_ALWAYS_INLINE
+      {
+        for (const double *end = x + n; x != end; x++, y++)
+          if (std::isunordered (*x, *y))   // one of them is NaN
+            skipped++;
+          else
+            how (*x, *y, sets...);
+      });
       return skipped;
     }
 
@@ -428,23 +552,31 @@ namespace boost_oct
     // One slice of each_sample_and_pair over [0, N); adds what it fed to
     // the counts it returns.
     template <typename FeedSample, typename FeedPair>
-    inline fed_counts sample_and_pair_slice (const double *x, const double *w,
+    BOCT_NO_INLINE fed_counts sample_and_pair_slice (const double *x, const double *w,
                                              octave_idx_type n,
                                              FeedSample feed_sample,
                                              FeedPair feed_pair)
     {
       fed_counts fed = { 0, 0 };
-      for (octave_idx_type i = 0; i < n; i++)
-        if (! std::isnan (x[i]))
-          {
-            feed_sample (x[i]);
-            fed.samples++;
-            if (! std::isnan (w[i]))
+      for_slice (feed_sample,
+                 [&] (auto how_s, auto&... sets_s) BOCT_ALWAYS_INLINE
+      {
+        for_slice (feed_pair,
+                   [&] (auto how_p, auto&... sets_p) BOCT_ALWAYS_INLINE
+        {
+          for (octave_idx_type i = 0; i < n; i++)
+            if (! std::isnan (x[i]))
               {
-                feed_pair (x[i], w[i]);
-                fed.pairs++;
+                how_s (x[i], sets_s...);
+                fed.samples++;
+                if (! std::isnan (w[i]))
+                  {
+                    how_p (x[i], w[i], sets_p...);
+                    fed.pairs++;
+                  }
               }
-          }
+        });
+      });
       return fed;
     }
 
@@ -502,21 +634,26 @@ namespace boost_oct
 
     // One slice of each_weighted_row over [0, N).
     template <typename Feed>
-    inline row_counts weighted_row_slice (const double *x, const double *y,
+    BOCT_NO_INLINE row_counts weighted_row_slice (const double *x, const double *y,
                                           const double *w, octave_idx_type n,
                                           Feed feed)
     {
       row_counts c = { 0, 0 };
-      for (octave_idx_type r = 0; r < n; r++)
-        if (! std::isunordered (x[r], y[r]))
+      for_slice (feed, [&] (auto how, auto&... sets) BOCT_ALWAYS_INLINE
+      {
+        // One branch per row (& is no branch), so that the sets' sums
+        // can stay in registers.
+        for (octave_idx_type r = 0; r < n; r++)
           {
-            c.valid++;
-            if (! std::isnan (w[r]))
+            const bool valid = ! std::isunordered (x[r], y[r]);
+            c.valid += valid;
+            if (valid & ! std::isnan (w[r]))
               {
-                feed (x[r], y[r], w[r]);
+                how (x[r], y[r], w[r], sets...);
                 c.fed++;
               }
           }
+      });
       return c;
     }
 
@@ -542,21 +679,37 @@ namespace boost_oct
       return n;
     }
 
-    // Feeders for the passes: each sample to every set given, in order.
+    // Feeders for the passes.  The values of each element go to SETS as
+    // HOW (values..., sets...) says, HOW being a lambda without captures
+    // that is forced inline (see set_feeder), for instance
+    //   [] (double x, double y, auto& acc) BOCT_ALWAYS_INLINE
+    //   {
+    //     acc (x, covariate1 = y);
+    //   }
+    template <typename How, typename... Sets>
+    inline set_feeder<How, Sets...> feed_with (How how, Sets&... sets)
+    {
+      return set_feeder<How, Sets...> (how, sets...);
+    }
+
+    // Each sample to every set given, in order.
     template <typename... Sets>
     inline auto feed_all (Sets&... sets)
     {
-      return [&sets...] (double x) { (sets (x), ...); };
+      return feed_with ([] (double x, auto&... s) BOCT_ALWAYS_INLINE
+                        {
+                          (s (x), ...);
+                        }, sets...);
     }
 
     // Each pair to every weighted set given, in order, with its weight.
     template <typename... Sets>
     inline auto feed_weighted (Sets&... sets)
     {
-      return [&sets...] (double x, double w)
-      {
-        (sets (x, boost::accumulators::weight = w), ...);
-      };
+      return feed_with ([] (double x, double w, auto&... s) BOCT_ALWAYS_INLINE
+                        {
+                          (s (x, boost::accumulators::weight = w), ...);
+                        }, sets...);
     }
 
     // ---- Results ------------------------------------------------------
