@@ -17,10 +17,11 @@
 # with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 # Checks that INDEX and the README's function list name exactly the user
-# functions that src/ builds (one src/FAMILY/boost_*.cc each).
+# functions of the package: the modules that src/ builds (one
+# src/FAMILY/boost_*.cc each) and the functions of inst/ (one .m each).
 set -u
 cd "$(dirname "$0")/.."
-built=$(ls src/*/boost_*.cc | xargs -n1 basename | sed 's/\.cc$//' | sort)
+built=$(ls src/*/boost_*.cc inst/*.m | xargs -n1 basename | sed 's/\.\(cc\|m\)$//' | sort)
 indexed=$(grep -o '^ boost_[a-z0-9_]*' INDEX | tr -d ' ' | sort)
 readme=$(sed -n '/^## Functions/,/^## /p' README.md | grep -o '`boost_[a-z0-9_]*`' | tr -d '`' | sort)
 status=0
@@ -28,7 +29,7 @@ report () {
   local missing
   missing=$(diff <(echo "$built") <(echo "$2") | sed -n 's/^< /  missing: /p; s/^> /  unknown: /p')
   if [ -n "$missing" ]; then
-    echo "$1 does not match the functions in src/:"
+    echo "$1 does not match the functions in src/ and inst/:"
     echo "$missing"
     status=1
   fi

@@ -17,7 +17,7 @@
 # with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 # Runs every module's tests and the fuzz smoke against the sanitized modules
-# of src/build-sanitize (built by `make -C src SANITIZE=1 all probes`), with
+# of src/build-sanitize (built by `make check-sanitize`), with
 # the compiler's AddressSanitizer runtime preloaded into Octave, which is
 # not built with it.  A sanitizer report ends the Octave process that
 # makes it (halt_on_error), so the module's tests, or the fuzz smoke, fail.
@@ -81,4 +81,4 @@ live () {
 live "1, 2, 3, 4" "ERROR: AddressSanitizer: heap-buffer-overflow"
 live "1, 2, 3" "runtime error: division of"
 
-exec tools/run-tests.sh --script tests/scripts/fuzz-smoke.sh "$B" "$B/probes"
+exec tools/run-tests.sh --script tests/scripts/fuzz-smoke.sh "$B" "$B/probes" inst

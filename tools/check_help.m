@@ -31,7 +31,13 @@ function ok = check_help (name)
   endif
   lines = strsplit (strtrim (text), "\n");
   ## get_help_text has already taken away the "-*- texinfo -*-" marker.
-  if (! strncmp (strtrim (lines{1}), "@deftypefn {Loadable Function}", 30)
+  ## A module's help names its kind; a class file's, as Octave's own, none.
+  if (exist (name) == 2)
+    kind = '^@deftypefn +\{\} ';
+  else
+    kind = '^@deftypefn \{Loadable Function\}';
+  endif
+  if (isempty (regexp (strtrim (lines{1}), kind, "once"))
       || ! strcmp (strtrim (lines{end}), "@end deftypefn"))
     printf ("%s: help text does not follow the deftypefn layout\n", name);
     return;

@@ -25,7 +25,8 @@
 # call as Octave source, then goes on with the module's next call.
 #
 # Usage: tools/fuzz.sh [OPTION]... [DIR]...
-#   DIR              folders holding the NAME.oct files (default: src)
+#   DIR              folders holding the NAME.oct files, or NAME.m class
+#                    files (default: src)
 #   --calls N        calls per module (default 1000)
 #   --seed S         seed (default 1); call K of a module depends only on
 #                    the module's name, S and K
@@ -69,8 +70,12 @@ modules=()
 for d in "$@"; do
   d=$(cd "$d" && pwd) || exit 2
   path="$path:$d"
-  for f in "$d"/boost_*.oct; do
-    [ -e "$f" ] && modules+=("$(basename "$f" .oct)")
+  # Of the .m files, the classes: a function file such as the tour takes
+  # no arguments, and called without any it would run whole every time.
+  for f in "$d"/boost_*.oct "$d"/boost_*.m; do
+    [ -e "$f" ] || continue
+    case $f in *.m) grep -q '^classdef' "$f" || continue ;; esac
+    modules+=("$(basename "$f" | sed 's/\.\(oct\|m\)$//')")
   done
 done
 if [ -n "$replay" ]; then

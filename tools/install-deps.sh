@@ -18,16 +18,38 @@
 
 # Installs what building and testing the package needs on Debian 12 or a
 # similar Debian/Ubuntu release.  Run as root (or it re-runs itself with sudo).
+# Octave's development files are in octave-dev (Debian 13 on has only that;
+# Debian 12 keeps liboctave-dev as a transitional package; older releases
+# have only liboctave-dev): an entry "A|B" is met by either package, and
+# when neither is installed the first one that apt can install is taken.
 set -euo pipefail
-packages=(make g++ octave liboctave-dev libboost-dev libboost-date-time-dev
-          libboost-chrono-dev texinfo ccache)
+# gnuplot and the FreeFont faces draw the demos' plots without a display.
+packages=(make g++ octave "octave-dev|liboctave-dev" libboost-dev
+          libboost-date-time-dev libboost-chrono-dev texinfo ccache
+          gnuplot-nox fonts-freefont-otf)
 if [ "$(id -u)" != 0 ]; then exec sudo "$0" "$@"; fi
+installed () {
+  [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = 'install ok installed' ]
+}
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+for entry in "${packages[@]}"; do
+  found=
+  for p in ${entry//|/ }; do installed "$p" && { found=1; break; }; done
+  [ -n "$found" ] || missing+=("$entry")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+[ ${#missing[@]} -gt 0 ] || exit 0
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+install=()
+for entry in "${missing[@]}"; do
+  pick=
+  for p in ${entry//|/ }; do
+    policy=$(apt-cache policy "$p" 2>/dev/null)
+    if grep -q 'Candidate: [^(]' <<< "$policy"; then
+      pick=$p; break
+    fi
+  done
+  [ -n "$pick" ] || { echo "install-deps: apt offers none of: ${entry//|/, }" >&2; exit 1; }
+  install+=("$pick")
+done
+apt-get install -y -qq --no-install-recommends "${install[@]}"

@@ -20,7 +20,8 @@
 # module that crashes Octave fails on its own without hiding the others.
 #
 # Usage: tools/run-tests.sh [--init CODE] [--script FILE]... DIR...
-#   DIR     folders holding NAME.oct and NAME.cc-tst; all go on the path
+#   DIR     folders holding NAME.oct and NAME.cc-tst, or NAME.m files with
+#           tests of their own (%! lines); all go on the path
 #   CODE    Octave code run first in every process (e.g. a pkg load)
 #   FILE    a test script run after the modules (tests/scripts/*.sh): it
 #           ends its output with its own "N passed, N failed" line, whose
@@ -45,9 +46,12 @@ declare -A file_of
 for d in "$@"; do
   d=$(cd "$d" && pwd) || exit 2
   path="$path:$d"
-  for f in "$d"/*.cc-tst; do
+  for f in "$d"/*.cc-tst "$d"/*.m; do
     [ -e "$f" ] || continue
-    t=$(basename "$f" .cc-tst)
+    case $f in
+      *.m) grep -q '^%!' "$f" || continue; t=$(basename "$f" .m) ;;
+      *) t=$(basename "$f" .cc-tst) ;;
+    esac
     tests+=("$t")
     file_of[$t]=$f
   done

@@ -15,14 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/count.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_count, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{cnt} =} boost_accumulators_count (@var{data})
@@ -40,12 +35,7 @@ cnt = boost_accumulators_count ([1, 2, 3, 4, 5])
 @seealso{boost_accumulators_sum_and_variants, boost_accumulators_mean_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 1);
-  const NDArray data = intake::data (who, args);
-
-  accumulator_set<double, stats<tag::count>> acc;
-  intake::each_sample (data, intake::feed_all (acc));
-  return intake::as_double (extract::count (acc));
+  return estimators::call (who, args, estimators::count);
 }
 
 /*

@@ -15,15 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/covariance.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/variates/covariate.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_covariance, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{c} =} boost_accumulators_covariance (@var{data})
@@ -44,18 +38,7 @@ c = boost_accumulators_covariance ([1, 2; 1, 4; 2, 3; 6, 1])
 @seealso{boost_accumulators_weighted_covariance, boost_accumulators_variance_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 1);
-  const NDArray data = intake::data (who, args);
-  intake::need_two_columns (who, data);
-
-  accumulator_set<double, stats<tag::covariance<double, tag::covariate1>>>
-    acc;
-  intake::each_row (data, intake::feed_with
-                    ([] (double x, double y, auto& a) BOCT_ALWAYS_INLINE
-                     {
-                       a (x, covariate1 = y);
-                     }, acc));
-  return extract::covariance (acc);
+  return estimators::call (who, args, estimators::covariance);
 }
 
 /*

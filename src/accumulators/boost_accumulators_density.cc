@@ -176,4 +176,27 @@ d = boost_accumulators_density (randn (1000, 1));
 %!     assert (err.message, "boost_accumulators_density: NUM_BINS is too large for the memory of this machine");
 %!   end_try_catch
 %! endfor
+
+%!demo
+%! ## The one-pass estimate against histc of the same data.  The bins are
+%! ## fixed from the first 10000 samples; later samples outside their range
+%! ## are counted in the underflow and overflow rows (the first and the last).
+%! randn ("seed", 1);  rand ("seed", 1);
+%! x = [randn(30000, 1); 3 + 0.6 * randn(15000, 1)];
+%! x = x(randperm (numel (x)));
+%! d = boost_accumulators_density (x, 10000, 40);
+%! edges = d(2:end, 1);
+%! w = edges(2) - edges(1);
+%! n = histc (x, edges);
+%! bar (edges(1:end-1) + w / 2, n(1:end-1) / numel (x) / w, 1, ...
+%!      "facecolor", [0.85, 0.85, 0.85]);
+%! hold on;
+%! plot (d(2:end-1, 1) + w / 2, d(2:end-1, 2) / w, "o", "linewidth", 1.5);
+%! hold off;
+%! xlabel ("x");  ylabel ("density");
+%! legend ({"histc (x, edges)", "boost_accumulators_density (x, 10000, 40)"}, ...
+%!         "interpreter", "none", "location", "northwest");
+%! legend boxoff;
+%! title ("45000 samples in one pass, bins fixed from the first 10000");
+%! printf ("underflow %.4f and overflow %.4f of the samples\n", d(1, 2), d(end, 2));
 */

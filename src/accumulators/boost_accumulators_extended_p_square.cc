@@ -122,4 +122,20 @@ q = boost_accumulators_extended_p_square (randn (1000, 1), probs);
 %!     assert (err.message, "boost_accumulators_extended_p_square: PROBABILITIES must be in the range (0, 1)");
 %!   end_try_catch
 %! endfor
+
+%!demo
+%! ## Nineteen quantiles estimated at once in one pass, against Octave's
+%! ## quantile of the stored samples and the exact quantiles
+%! rand ("seed", 4);
+%! x = -log (rand (50000, 1));            # exponential samples
+%! p = 0.05:0.05:0.95;
+%! q = boost_accumulators_extended_p_square (x, p);
+%! plot (p, -log (1 - p), "-", p, quantile (x, p), "s", p, q, "o", ...
+%!       "linewidth", 1.5);
+%! xlabel ("probability");  ylabel ("quantile");
+%! legend ({"exact: -log (1 - p)", "quantile (x, p)", ...
+%!          "boost_accumulators_extended_p_square (x, p)"}, ...
+%!         "interpreter", "none", "location", "northwest");
+%! legend boxoff;
+%! title ("50000 exponential samples");
 */

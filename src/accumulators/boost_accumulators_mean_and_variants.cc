@@ -15,16 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/count.hpp>
-#include <boost/accumulators/statistics/mean.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/sum.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_mean_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_mean_and_variants (@var{data})
@@ -54,28 +47,7 @@ r = boost_accumulators_mean_and_variants ([1, 0, 2])
 @seealso{boost_accumulators_sum_and_variants, boost_accumulators_variance_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 1, 2);
-  const NDArray data = intake::data (who, args);
-
-  if (! intake::given (args, 1))
-    {
-      accumulator_set<double, stats<tag::mean, tag::sum, tag::count>> acc;
-      intake::each_sample (data, intake::feed_all (acc));
-      return intake::record ()
-        .add ("mean", extract::mean (acc))
-        .add ("count", intake::as_double (extract::count (acc)))
-        .add ("sum", extract::sum (acc));
-    }
-
-  const NDArray weights = intake::weights (who, args, 1, data);
-  accumulator_set<double, stats<tag::mean, tag::sum, tag::mean_of_weights,
-                                tag::count>, double> acc;
-  intake::each_pair (data, weights, intake::feed_weighted (acc));
-  return intake::record ()
-    .add ("mean", extract::mean (acc))
-    .add ("count", intake::as_double (extract::count (acc)))
-    .add ("sum", extract::sum (acc))
-    .add ("mean_of_weights", extract::mean_of_weights (acc));
+  return estimators::call (who, args, estimators::mean_and_variants);
 }
 
 /*

@@ -15,17 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "extreme.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/min.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-
-#include <functional>
-#include <limits>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_min, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{m} =} boost_accumulators_min (@var{data})
@@ -43,13 +35,7 @@ m = boost_accumulators_min ([1, 0, 2, 5, 3])
 @seealso{boost_accumulators_max, boost_accumulators_count}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 1);
-  const NDArray data = intake::data (who, args);
-
-  accumulator_set<double, stats<tag::min>> acc;
-  const double worst = std::numeric_limits<double>::infinity ();
-  intake::feed_extremes (data, acc, std::less<double> (), worst);
-  return intake::settle_extreme (data, extract::min (acc), worst);
+  return estimators::call (who, args, estimators::min);
 }
 
 /*

@@ -15,14 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/moment.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_moment, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{m} =} boost_accumulators_moment (@var{data}, @var{k})
@@ -41,17 +36,7 @@ m = boost_accumulators_moment ([2, 4, 5], 2)
 @seealso{boost_accumulators_mean_and_variants, boost_accumulators_variance_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 2);
-  const NDArray data = intake::data (who, args);
-  const int k = intake::moment_order (who, args, 1);
-
-  return intake::with_order (k, [&] (auto order)
-  {
-    constexpr int K = decltype (order)::value;
-    accumulator_set<double, stats<tag::moment<K>>> acc;
-    intake::each_sample (data, intake::feed_all (acc));
-    return extract::moment<K> (acc);
-  });
+  return estimators::call (who, args, estimators::moment);
 }
 
 /*

@@ -123,4 +123,20 @@ hist = boost_accumulators_p_square_cumulative_distribution (randn (1000, 1), 10)
 %!     assert (err.message, "boost_accumulators_p_square_cumulative_distribution: NUM_CELLS is too large for the memory of this machine");
 %!   end_try_catch
 %! endfor
+
+%!demo
+%! ## The P^2 estimate of the cumulative distribution, 21 markers found in
+%! ## one pass without keeping the samples, against the empirical CDF
+%! rand ("seed", 3);
+%! x = -log (rand (20000, 1));            # exponential samples
+%! h = boost_accumulators_p_square_cumulative_distribution (x, 20);
+%! s = sort (x);
+%! plot (s, (1:numel (s))' / numel (s), "-", h(:, 1), h(:, 2), "o", ...
+%!       "linewidth", 1.5);
+%! xlabel ("x");  ylabel ("P(X <= x)");
+%! legend ({"empirical CDF of x", ...
+%!          "boost_accumulators_p_square_cumulative_distribution (x, 20)"}, ...
+%!         "interpreter", "none", "location", "southeast");
+%! legend boxoff;
+%! title ("20000 exponential samples");
 */

@@ -128,4 +128,26 @@ r = boost_accumulators_pot_quantile_and_variants (randn (10000, 1), 0.999, 3.0);
 %!error <boost_accumulators_pot_quantile_and_variants: DATA must be a numeric matrix> boost_accumulators_pot_quantile_and_variants ({}, 0)
 %!error <Invalid call to boost_accumulators_pot_quantile_and_variants> boost_accumulators_pot_quantile_and_variants (1:10)
 %!error <Invalid call to boost_accumulators_pot_quantile_and_variants> boost_accumulators_pot_quantile_and_variants (1:10, 0.5, 1, 1)
+
+%!demo
+%! ## Peaks over threshold: the 0.999 quantile from a generalized Pareto
+%! ## fit to the samples above 2.5, marked on the right tail of the data
+%! randn ("seed", 6);
+%! x = randn (100000, 1);
+%! r = boost_accumulators_pot_quantile_and_variants (x, 0.999, 2.5);
+%! edges = 2:0.05:4.5;
+%! n = histc (x, edges);
+%! bar (edges + 0.025, n, 1, "facecolor", [0.85, 0.85, 0.85]);
+%! top = max (n);
+%! line ([2.5, 2.5], [0, top], "color", "k", "linestyle", "--");
+%! line (r.quantile_threshold_value * [1, 1], [0, top], "color", "r", "linewidth", 2);
+%! line (quantile (x, 0.999) * [1, 1], [0, top], "color", "b", "linestyle", ":", ...
+%!       "linewidth", 2);
+%! xlabel ("x");  ylabel ("samples per bin");
+%! legend ({"right tail of x", "threshold 2.5", ...
+%!          sprintf("POT quantile at 0.999: %.3f", r.quantile_threshold_value), ...
+%!          sprintf("quantile (x, 0.999): %.3f", quantile (x, 0.999))}, ...
+%!         "location", "northeast");
+%! legend boxoff;
+%! title ("100000 normal samples; exact 0.999 quantile 3.090");
 */

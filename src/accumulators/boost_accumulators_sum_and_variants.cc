@@ -15,15 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/count.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/sum.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_sum_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_sum_and_variants (@var{data})
@@ -58,34 +52,7 @@ r = boost_accumulators_sum_and_variants ([1, 2, 3])
 @seealso{boost_accumulators_mean_and_variants, boost_accumulators_count}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 1, 2);
-  const NDArray data = intake::data (who, args);
-
-  if (! intake::given (args, 1))
-    {
-      accumulator_set<double, stats<tag::sum, tag::count>> acc;
-      intake::each_sample (data, intake::feed_all (acc));
-      return intake::record ()
-        .add ("sum", extract::sum (acc))
-        .add ("sum_kahan", extract::sum (acc))
-        .add ("count", intake::as_double (extract::count (acc)));
-    }
-
-  const NDArray weights = intake::weights (who, args, 1, data);
-  accumulator_set<double, stats<tag::sum, tag::sum_of_weights, tag::count>,
-                  double> acc;
-  accumulator_set<double, stats<tag::sum>> variates;
-  intake::each_pair (data, weights, intake::feed_with
-                     ([] (double x, double w, auto& a, auto& v) BOCT_ALWAYS_INLINE
-                      {
-                        a (x, weight = w);
-                        v (x);
-                      }, acc, variates));
-  return intake::record ()
-    .add ("sum", extract::sum (acc))
-    .add ("sum_of_weights", extract::sum_of_weights (acc))
-    .add ("sum_of_variates", extract::sum (variates))
-    .add ("count", intake::as_double (extract::count (acc)));
+  return estimators::call (who, args, estimators::sum_and_variants);
 }
 
 /*

@@ -155,4 +155,21 @@ r = boost_accumulators_tail_quantile (randn (10000, 1));
 %!error <boost_accumulators_tail_quantile: DATA contains only NaN values> boost_accumulators_tail_quantile ([NaN, NaN])
 %!error <boost_accumulators_tail_quantile: DATA must be a numeric matrix> boost_accumulators_tail_quantile ('abc')
 %!error <Invalid call to boost_accumulators_tail_quantile> boost_accumulators_tail_quantile (1, 2, 'left', 4)
+
+%!demo
+%! ## The 0.95 and 0.05 quantiles, each from a cache of the 1000 most
+%! ## extreme samples on its side, marked on the data
+%! randn ("seed", 5);
+%! x = randn (10000, 1);
+%! r = boost_accumulators_tail_quantile (x, 1000, "right");
+%! l = boost_accumulators_tail_quantile (x, 1000, "left");
+%! tail = x > r.tail_quantile | x < l.tail_quantile;
+%! i = (1:numel (x))';
+%! plot (i(! tail), x(! tail), ".", i(tail), x(tail), ".");
+%! line ([1, numel(x); numel(x), numel(x)]', ...
+%!       [r.tail_quantile, r.tail_quantile; l.tail_quantile, l.tail_quantile]', ...
+%!       "color", "k", "linewidth", 2);
+%! xlabel ("sample");  ylabel ("value");
+%! title (sprintf ("tail quantiles %.3f and %.3f: %.1f%% of the samples beyond",
+%!                 l.tail_quantile, r.tail_quantile, 100 * mean (tail)));
 */

@@ -15,16 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/count.hpp>
-#include <boost/accumulators/statistics/mean.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/variance.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_variance_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_variance_and_variants (@var{data})
@@ -59,40 +52,7 @@ r = boost_accumulators_variance_and_variants ([1, 2, 3, 4, 5])
 @seealso{boost_accumulators_mean_and_variants, boost_accumulators_error_of_mean, boost_accumulators_moment}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 1, 2);
-  const NDArray data = intake::data (who, args);
-  const auto method = intake::method (who, args, 1);
-
-  double variance, mean;
-  std::size_t n;
-  if (method == intake::variance_method::lazy)
-    {
-      accumulator_set<double, stats<tag::lazy_variance, tag::mean,
-                                    tag::count>> acc;
-      intake::each_sample (data, intake::feed_all (acc));
-      // The second moment less the squared mean can come out a little
-      // below zero by rounding when the samples are (nearly) equal.
-      variance = extract::variance (acc);
-      if (variance < 0)
-        variance = 0;
-      mean = extract::mean (acc);
-      n = extract::count (acc);
-    }
-  else
-    {
-      accumulator_set<double, stats<tag::variance, tag::immediate_mean,
-                                    tag::count>> acc;
-      intake::each_sample (data, intake::feed_all (acc));
-      variance = extract::variance (acc);
-      mean = extract::mean (acc);
-      n = extract::count (acc);
-    }
-
-  return intake::record ()
-    .add ("variance", variance)
-    .add ("mean", mean)
-    .add ("count", intake::as_double (n))
-    .add_text ("method", intake::method_name (method));
+  return estimators::call (who, args, estimators::variance_and_variants);
 }
 
 /*

@@ -129,4 +129,24 @@ d = boost_accumulators_weighted_density (randn (1000, 1), w);
 %!error <boost_accumulators_weighted_density: NUM_BINS must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], 10, complex (2, 0))
 %!error <boost_accumulators_weighted_density: NUM_BINS is too large for the memory of this machine> boost_accumulators_weighted_density (1:3, [1 1 1], 10, realmax)
 %!error <boost_accumulators_weighted_density: NUM_BINS is too large for the memory of this machine> boost_accumulators_weighted_density (1:3, [1 1 1], 10, 2^63)
+
+%!demo
+%! ## Importance sampling: samples drawn from N(0, 2^2) and weighted by the
+%! ## ratio of the densities give the density of N(1, 0.5^2)
+%! randn ("seed", 2);
+%! x = 2 * randn (50000, 1);
+%! pdf = @(x, mu, sigma) exp (-((x - mu) / sigma) .^ 2 / 2) / (sigma * sqrt (2 * pi));
+%! w = pdf (x, 1, 0.5) ./ pdf (x, 0, 2);
+%! d = boost_accumulators_weighted_density (x, w, 10000, 60);
+%! u = boost_accumulators_density (x, 10000, 60);
+%! bw = d(3, 1) - d(2, 1);
+%! c = d(2:end-1, 1) + bw / 2;
+%! t = linspace (c(1), c(end), 400);
+%! plot (c, d(2:end-1, 2) / bw, "o", c, u(2:end-1, 2) / bw, "s", ...
+%!       t, pdf (t, 1, 0.5), "-", "linewidth", 1.5);
+%! xlabel ("x");  ylabel ("density");
+%! legend ({"weighted_density (x, w, 10000, 60)", "density (x, 10000, 60)", ...
+%!          "N(1, 0.5^2)"}, "interpreter", "none", "location", "northwest");
+%! legend boxoff;
+%! title ("50000 samples of N(0, 2^2), weighted by N(1, 0.5^2) / N(0, 2^2)");
 */

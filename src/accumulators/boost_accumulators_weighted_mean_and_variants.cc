@@ -15,17 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/count.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/sum.hpp>
-#include <boost/accumulators/statistics/variates/covariate.hpp>
-#include <boost/accumulators/statistics/weighted_mean.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_weighted_mean_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_weighted_mean_and_variants (@var{data}, @var{weights})
@@ -56,27 +48,7 @@ r = boost_accumulators_weighted_mean_and_variants ([10, 6, 4, 6], [2, 3, 4, 5])
 @seealso{boost_accumulators_weighted_sum_and_variants, boost_accumulators_weighted_variance_and_variants, boost_accumulators_mean_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 2);
-  const NDArray data = intake::data (who, args);
-  const NDArray weights = intake::weights (who, args, 1, data);
-
-  accumulator_set<double, stats<tag::weighted_mean, tag::sum_of_weights,
-                                tag::weighted_mean_of_variates<double,
-                                                               tag::covariate1>,
-                                tag::count>, double> acc;
-  const auto fed = intake::each_pair (data, weights, intake::feed_with
-                                       ([] (double x, double w, auto& a) BOCT_ALWAYS_INLINE
-                                        {
-                                          a (x, weight = w, covariate1 = x);
-                                        }, acc));
-  intake::require_samples (who, fed);
-
-  return intake::record ()
-    .add ("weighted_mean", extract::weighted_mean (acc))
-    .add ("weighted_mean_of_variates",
-          extract::weighted_mean_of_variates<double, tag::covariate1> (acc))
-    .add ("sum_of_weights", extract::sum_of_weights (acc))
-    .add ("count", intake::as_double (extract::count (acc)));
+  return estimators::call (who, args, estimators::weighted_mean_and_variants);
 }
 
 /*

@@ -24,19 +24,21 @@ namespace boost_oct
 {
   namespace intake
   {
-    double
-    settle_extreme (const NDArray& data, double result, double worst)
+    static double
+    start_value (double worst)
     {
-      const double start
-        = std::copysign (std::numeric_limits<double>::max (), worst);
-      if (result != start)
-        return result;
+      return std::copysign (std::numeric_limits<double>::max (), worst);
+    }
 
-      // Every kept sample was START or WORST, or none was kept.  The result
-      // stays START unless some sample was kept and none of them was START.
-      // This look is taken in that case alone.
+    void
+    watch_extremes (const NDArray& data, double result, double worst,
+                    extreme_watch& watch)
+    {
+      const double start = start_value (worst);
+      if (result != start || watch.seen_start)
+        return;
       const double *x = data.data ();
-      bool kept = false;
+      bool kept = watch.kept;
       bool seen_start = false;
       in_slices (data.numel (), [&] (octave_idx_type b, octave_idx_type e)
       {
@@ -46,7 +48,17 @@ namespace boost_oct
             seen_start = (x[i] == start);
           }
       });
-      return kept && ! seen_start ? worst : start;
+      watch.kept = kept;
+      watch.seen_start = seen_start;
+    }
+
+    double
+    settle_extreme (double result, double worst, const extreme_watch& watch)
+    {
+      if (result != start_value (worst))
+        return result;
+      // Every kept sample was the start value or WORST, or none was kept.
+      return watch.kept && ! watch.seen_start ? worst : result;
     }
   }
 }

@@ -67,10 +67,29 @@ namespace boost_oct
       });
     }
 
-    // RESULT is what the set gave after feed_extremes over DATA, WORST as
-    // there.  Returns WORST when every kept sample was WORST, RESULT
-    // otherwise (the start value when no sample was kept).
-    double settle_extreme (const NDArray& data, double result, double worst);
+    // What settling the result needs to know of the samples fed so far,
+    // kept from chunk to chunk.
+    struct extreme_watch
+    {
+      bool kept = false;         // some sample was kept
+      bool seen_start = false;   // some kept sample was the start value
+    };
+
+    // To be called after feed_extremes has fed DATA, RESULT being what the
+    // set holds now and WORST as there.  While RESULT is still the start
+    // value, every kept sample so far was the start value or WORST; WATCH
+    // then notes whether DATA kept a sample and whether one was the start
+    // value.  (Once RESULT has left the start value it never returns, and
+    // DATA is not looked at again.)
+    void watch_extremes (const NDArray& data, double result, double worst,
+                         extreme_watch& watch);
+
+    // RESULT is what the set gave after feed_extremes over every chunk,
+    // WATCH what watch_extremes noted of them.  Returns WORST when every
+    // kept sample was WORST, RESULT otherwise (the start value when no
+    // sample was kept).
+    double settle_extreme (double result, double worst,
+                           const extreme_watch& watch);
   }
 }
 

@@ -54,19 +54,6 @@
 #include <utility>
 #include <vector>
 
-// The statistics modules are built without GCC's straight-line ("SLP")
-// vectorizer.  A set holds its running sums side by side (the weighted sum
-// and the sum of weights, for instance); the vectorizer packs such
-// neighbours into one vector register that the pass carries from element
-// to element, so that every element pays for unpacking and repacking it on
-// top of the additions.  With each sum in a register of its own the pass
-// runs at the speed of the additions.  The setting holds for every function
-// defined after this point: the module's body, into which the passes below
-// are inlined.
-#if defined (__GNUC__) && ! defined (__clang__)
-#pragma GCC optimize ("no-tree-slp-vectorize")
-#endif
-
 // Forces a function or lambda into its caller: the loop of a slice, the
 // feeders it calls and the sets they feed must be one function for the
 // sets' sums to stay in registers (see set_feeder).

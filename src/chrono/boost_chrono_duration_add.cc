@@ -25,7 +25,8 @@ Add two durations, each given by a numeric value and a unit string; the
 result is a struct with fields @qcode{"count"} and @qcode{"unit"},
 representing the sum in nanoseconds.
 
-)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES "\n"
+BOCT_CHRONO_ARRAYS R"--(
 @example
 @group
 r = boost_chrono_duration_add (3, 'milliseconds', 10, 'microseconds')
@@ -36,8 +37,8 @@ r = boost_chrono_duration_add (3, 'milliseconds', 10, 'microseconds')
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 4);
-  const auto d = chrono::read_two_durations (who, args);
-  return duration_record (chrono::checked_sum (who, d.a, d.b));
+  const chrono::two_durations d (who, args);
+  return chrono::each_record (who, d, chrono::checked_sum);
 }
 
 /*
@@ -64,19 +65,29 @@ r = boost_chrono_duration_add (3, 'milliseconds', 10, 'microseconds')
 %!assert (boost_chrono_duration_add (-2^63, 'ns', 2^62, 'ns').count, -2^62)
 
 ## Order of the argument errors: every argument is read, in position order,
-## before any unit name is looked up; UNIT1 is looked up before UNIT2, and
-## the durations are converted only after both lookups.
+## before the sizes are compared and then the unit names looked up, UNIT1
+## before UNIT2; the durations are converted only after both lookups,
+## element by element, VALUE1 before VALUE2 before the sum.
 %!test
 %! cases = {
-%!   {{'1', 's', 1, 's'},          'VALUE1 must be a numeric scalar'}
+%!   {{'1', 's', 1, 's'},          'VALUE1 must be a real numeric scalar or array'}
 %!   {{1, 's', 1, 2},              'UNIT2 must be a string'}
-%!   {{1, 'parsecs', {1}, 's'},    'VALUE2 must be a numeric scalar'}
+%!   {{1, 'parsecs', {1}, 's'},    'VALUE2 must be a real numeric scalar or array'}
 %!   {{1, 'parsecs', 1, 2},        'UNIT2 must be a string'}
 %!   {{1, 3, 1, 'parsecs'},        'UNIT1 must be a string'}
 %!   {{1, 'parsecs', 1, 'lightyears'}, "unknown time unit: 'parsecs'"}
 %!   {{NaN, 's', 1, 'lightyears'}, "unknown time unit: 'lightyears'"}
-%!   {{NaN, 's', Inf, 's'},        'VALUE1 is out of range for the unit ''seconds'''}
+%!   {{NaN, 's', Inf, 's'},        'VALUE1 must be a finite value, got nan'}
+%!   {{1, 's', -Inf, 's'},         'VALUE2 must be a finite value, got -inf'}
 %!   {{1, 's', 2^32, 'HOURS'},     'VALUE2 is out of range for the unit ''hours'''}
+%!   {{[1 2], 's', [1 2 3], 2},    'UNIT2 must be a string'}
+%!   {{[1 2], 'parsecs', [1 2 3], 's'}, 'arguments must be scalars or arrays of one common size (1x2 and 1x3 given)'}
+%!   {{[1 NaN], 'parsecs', 1, 's'}, "unknown time unit: 'parsecs'"}
+%!   {{zeros(0, 2), 'parsecs', 1, 's'}, "unknown time unit: 'parsecs'"}
+%!   {{[1 2^40 NaN], 'h', 1, 's'}, 'VALUE1 is out of range for the unit ''hours'' (element 2)'}
+%!   {{[1; 2; 3], 's', [1; NaN; 2^64], 'h'}, 'VALUE2 must be a finite value, got nan (element 2)'}
+%!   {{[1 NaN], 's', [2^64 1], 'ns'}, 'VALUE2 is out of range for the unit ''nanoseconds'' (element 1)'}
+%!   {{[0 9223372036 NaN], 's', 9223372036, 's'}, 'the result does not fit in a signed 64-bit count of nanoseconds (element 2)'}
 %! };
 %! got = want = cell (numel (cases), 1);
 %! for k = 1:numel (cases)

@@ -29,7 +29,8 @@ The result is always a whole number: the fraction is dropped twice, that
 of @var{count} in its own unit and that of the converted count (90 minutes
 are 1 hour).
 
-)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES "\n"
+BOCT_CHRONO_ARRAYS R"--(
 @example
 @group
 v = boost_chrono_duration_cast (3600, 'seconds', 'hours')
@@ -44,8 +45,11 @@ v = boost_chrono_duration_cast (1, 'hours', 'seconds')
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 3);
-  const auto d = chrono::read_duration_and_target (who, args);
-  return octave_value (double (from_nanoseconds (d.ns, d.target)));
+  const chrono::duration_and_target d (who, args);
+  return chrono::each_real (who, d, [&] (std::int64_t ns)
+  {
+    return chrono::from_nanoseconds (ns, d.target ());
+  });
 }
 
 /*
@@ -75,12 +79,20 @@ v = boost_chrono_duration_cast (1, 'hours', 'seconds')
 %! endfor
 
 ## Argument errors: types of all three first, then UNIT, then TARGET_UNIT,
-## then the range of COUNT in UNIT
+## then, element by element, COUNT in UNIT
 %!error <boost_chrono_duration_cast: TARGET_UNIT must be a string> boost_chrono_duration_cast (1, 'parsecs', 2)
-%!error <boost_chrono_duration_cast: COUNT must be a numeric scalar> boost_chrono_duration_cast ({}, 'parsecs', 2)
+%!error <boost_chrono_duration_cast: TARGET_UNIT must be a string> boost_chrono_duration_cast (1, 's', {'h', 'min'})
+%!error <boost_chrono_duration_cast: COUNT must be a real numeric scalar or array> boost_chrono_duration_cast ({}, 'parsecs', 2)
 %!error <unknown time unit: 'Parsecs'> boost_chrono_duration_cast (1, 'Parsecs', 'Lightyears')
 %!error <unknown time unit: 'Lightyears'> boost_chrono_duration_cast (NaN, 's', 'Lightyears')
+%!error <unknown time unit: 'Lightyears'> boost_chrono_duration_cast ([1 NaN], 's', 'Lightyears')
 %!error <boost_chrono_duration_cast: COUNT is out of range for the unit 'hours'> boost_chrono_duration_cast (2^32, 'hours', 'hours')
-%!error <boost_chrono_duration_cast: COUNT is out of range for the unit 'seconds'> boost_chrono_duration_cast (NaN, 's', 'h')
+%!error <boost_chrono_duration_cast: COUNT must be a finite value, got nan> boost_chrono_duration_cast (NaN, 's', 'h')
+%!error <^boost_chrono_duration_cast: COUNT must be a finite value, got inf \(element 2\)$> boost_chrono_duration_cast ([1 Inf 2^64], 's', 'h')
 %!error <Invalid call to boost_chrono_duration_cast> boost_chrono_duration_cast (1, 's')
+
+## Arrays: one target unit for every element
+%!assert (boost_chrono_duration_cast ([90; -90; 59; 7199.9], 'min', 'h'), [1; -1; 0; 119])
+%!assert (boost_chrono_duration_cast (int64 ([1 2]), 'h', 'ms'), [3.6e6 7.2e6])
+%!assert (size (boost_chrono_duration_cast (zeros (2, 0), 's', 'h')), [2, 0])
 */

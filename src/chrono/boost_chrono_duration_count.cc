@@ -26,7 +26,7 @@ unit.  @var{unit} is one of 'hours', 'minutes', 'seconds', 'milliseconds',
 'microseconds' or 'nanoseconds'; the singular names and the abbreviations
 'h', 'min', 's', 'ms', 'us' and 'ns' are accepted too, in any letter case.
 
-)--" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_NUMBER_RULES "\n" BOCT_CHRONO_ARRAYS R"--(
 @var{cnt} is a double: exact up to 2^53 nanoseconds (about 104 days), the
 nearest double beyond.
 
@@ -36,13 +36,16 @@ cnt = boost_chrono_duration_count (5, 'seconds')
 @result{} cnt = 5000000000
 cnt = boost_chrono_duration_count (1000, 'milliseconds')
 @result{} cnt = 1000000000
+cnt = boost_chrono_duration_count ([1, 2, 3], 'ms')
+@result{} cnt = 1000000   2000000   3000000
 @end group
 @end example
 @seealso{boost_chrono_duration_cast}
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 2);
-  return octave_value (double (chrono::read_duration (who, args)));
+  const chrono::one_duration d (who, args);
+  return chrono::each_real (who, d, [] (std::int64_t ns) { return ns; });
 }
 
 /*
@@ -145,7 +148,13 @@ cnt = boost_chrono_duration_count (1000, 'milliseconds')
 %!       boost_chrono_duration_count (v{1}, u{1});
 %!       error ("no error for %g %s", double (v{1}), u{1});
 %!     catch err
-%!       assert (regexp (err.message, "^boost_chrono_duration_count: VALUE is out of range for the unit '[a-z]+'$"), 1);
+%!       if (isfinite (v{1}))
+%!         want = "^boost_chrono_duration_count: VALUE is out of range for the unit '[a-z]+'$";
+%!       else
+%!         want = sprintf ("^boost_chrono_duration_count: VALUE must be a finite value, got %s$", ...
+%!                         tolower (num2str (v{1})));
+%!       endif
+%!       assert (regexp (err.message, want), 1, err.message);
 %!     end_try_catch
 %!   endfor
 %! endfor
@@ -153,14 +162,109 @@ cnt = boost_chrono_duration_count (1000, 'milliseconds')
 %!error <boost_chrono_duration_count: VALUE is out of range for the unit 'minutes'> boost_chrono_duration_count (-2^32, 'min')
 
 ## Argument types
-%!error <boost_chrono_duration_count: VALUE must be a numeric scalar> boost_chrono_duration_count ('5', 'parsecs')
-%!error <boost_chrono_duration_count: VALUE must be a numeric scalar> boost_chrono_duration_count ([], 's')
-%!error <boost_chrono_duration_count: VALUE must be a numeric scalar> boost_chrono_duration_count ([1, 2], 's')
-%!error <boost_chrono_duration_count: VALUE must be a numeric scalar> boost_chrono_duration_count (1 + 2i, 's')
-%!error <boost_chrono_duration_count: VALUE must be a numeric scalar> boost_chrono_duration_count (struct ("count", 1), 's')
+%!error <boost_chrono_duration_count: VALUE must be a real numeric scalar or array> boost_chrono_duration_count ('5', 'parsecs')
+%!error <boost_chrono_duration_count: VALUE must be a real numeric scalar or array> boost_chrono_duration_count (1 + 2i, 's')
+%!error <boost_chrono_duration_count: VALUE must be a real numeric scalar or array> boost_chrono_duration_count ([1, 2i], 's')
+%!error <boost_chrono_duration_count: VALUE must be a real numeric scalar or array> boost_chrono_duration_count ({1, 2}, 's')
+%!error <boost_chrono_duration_count: VALUE must be a real numeric scalar or array> boost_chrono_duration_count (struct ("count", 1), 's')
 %!error <boost_chrono_duration_count: UNIT must be a string> boost_chrono_duration_count (1, {'s'})
+%!error <boost_chrono_duration_count: UNIT must be a string> boost_chrono_duration_count (1, {'s', 'ms'})
 %!error <boost_chrono_duration_count: UNIT must be a string> boost_chrono_duration_count (1, 1)
 %!error <boost_chrono_duration_count: UNIT must be a string> boost_chrono_duration_count (1, ['s'; 's'])
 %!error <Invalid call to boost_chrono_duration_count> boost_chrono_duration_count (1)
 %!error <Invalid call to boost_chrono_duration_count> boost_chrono_duration_count (1, 's', 's')
+
+## Arrays: the result has the size of VALUE, empty included; the unit
+## stays one string
+%!assert (boost_chrono_duration_count ([1 2; -3 0.5], 's'), [1e9 2e9; -3e9 0])
+%!assert (boost_chrono_duration_count (int8 ([-3; 5]), 'min'), [-180e9; 300e9])
+%!assert (boost_chrono_duration_count (1:3, 'min'), [60e9 120e9 180e9])
+%!assert (size (boost_chrono_duration_count (zeros (0, 3), 'h')), [0, 3])
+%!assert (class (boost_chrono_duration_count ([], 'h')), "double")
+%!error <unknown time unit: 'hr'> boost_chrono_duration_count ([], 'hr')
+%!error <^boost_chrono_duration_count: VALUE is out of range for the unit 'hours' \(element 3\)$> boost_chrono_duration_count ([1 2 2^32 NaN], 'h')
+
+## Every chrono-duration function, elementwise.  On random arrays that mix
+## NaN, +-Inf, counts out of range, fractions, both signs and the integer
+## classes, each element of an array call is the scalar call on that
+## element's numbers (field by field for records, the class kept), and a
+## call with a failing element raises the error of the first failing
+## element's scalar call, " (element K)" added.
+%!function a = chrono_arg (sz, bad)
+%!  a = randi ([-3000, 3000], sz) .* 10 .^ randi ([0, 6], sz);
+%!  special = [NaN, Inf, -Inf, 2^63, -2^63, 2^62, -2^62, 1e19, 2^32, ...
+%!             -2562048, 153722868, 0, -0, 0.5, -0.9, 1.9];
+%!  hit = rand (sz) < bad;
+%!  a(hit) = special(randi (numel (special), nnz (hit), 1));
+%!  cls = {"double", "double", "double", "int64", "int32", "uint64", "single", "int8"};
+%!  a = cast (a, cls{randi(numel (cls))});
+%!endfunction
+%!function v = chrono_element (a, k)
+%!  if (isnumeric (a) && ! isscalar (a))
+%!    v = a(k);
+%!  else
+%!    v = a;
+%!  endif
+%!endfunction
+%!test
+%! fns = {"add", "nunu"; "minus", "nunu"; "divide_by_duration", "nunu";
+%!        "remainder_by_duration", "nunu"; "eq", "nunu"; "ne", "nunu";
+%!        "lt", "nunu"; "le", "nunu"; "gt", "nunu"; "ge", "nunu";
+%!        "multiply", "nuf"; "divide_by_times", "nuf";
+%!        "remainder_by_times", "nuf"; "count", "nu"; "cast", "nuu"};
+%! units = {"h", "hours", "MIN", "s", "Second", "ms", "us", "ns", "NS"};
+%! sizes = {[1, 9], [7, 1], [3, 4], [2, 2, 3]};
+%! rand ("state", 20260612);
+%! failed = [];
+%! for j = 1:rows (fns)
+%!   f = str2func (["boost_chrono_duration_" fns{j, 1}]);
+%!   roles = fns{j, 2};
+%!   for trial = 1:12
+%!     sz = sizes{randi(numel (sizes))};
+%!     bad = [0, 0.02, 0.1](randi (3));
+%!     args = cell (1, numel (roles));
+%!     for r = 1:numel (roles)
+%!       if (roles(r) == "u")
+%!         args{r} = units{randi(numel (units))};
+%!       else
+%!         args{r} = chrono_arg (sz, bad);
+%!         if (r > 1 && rand () < 0.3)
+%!           args{r} = args{r}(1);          # a scalar for every element
+%!         endif
+%!       endif
+%!     endfor
+%!     where = sprintf ("%s, trial %d", fns{j, 1}, trial);
+%!     try
+%!       got = f (args{:});
+%!       msg = "";
+%!     catch err
+%!       msg = err.message;
+%!     end_try_catch
+%!     want_msg = "";
+%!     for k = 1:prod (sz)
+%!       one = cellfun (@(a) chrono_element (a, k), args, "uniformoutput", false);
+%!       try
+%!         want = f (one{:});
+%!       catch err
+%!         want_msg = sprintf ("%s (element %d)", err.message, k);
+%!         break;
+%!       end_try_catch
+%!       if (! isempty (msg))
+%!         continue;
+%!       elseif (isstruct (want))
+%!         same = isequal (fieldnames (got), {"count"; "unit"}) ...
+%!                && isequal (size (got.count), sz) && strcmp (got.unit, want.unit) ...
+%!                && isequal (got.count(k), want.count);
+%!       else
+%!         same = isequal (size (got), sz) && strcmp (class (got), class (want)) ...
+%!                && isequal (got(k), want);
+%!       endif
+%!       assert (same, "%s: element %d differs from its scalar call", where, k);
+%!     endfor
+%!     failed(end+1) = ! isempty (want_msg);
+%!     assert (msg, want_msg);
+%!   endfor
+%! endfor
+%! ## both kinds of calls were made, in fair numbers
+%! assert (nnz (failed) > 40 && nnz (! failed) > 40);
 */

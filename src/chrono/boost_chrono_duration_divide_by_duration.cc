@@ -28,7 +28,8 @@ The ratio is that of the two counts of nanoseconds, divided as floating
 point numbers.  A second duration of no nanoseconds (0.5 hours, for one)
 is a division by zero.
 
-)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES "\n"
+BOCT_CHRONO_ARRAYS R"--(
 @example
 @group
 r = boost_chrono_duration_divide_by_duration (10, 'seconds', 2, 'seconds')
@@ -39,10 +40,8 @@ r = boost_chrono_duration_divide_by_duration (10, 'seconds', 2, 'seconds')
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 4);
-  const auto d = chrono::read_two_durations (who, args);
-  if (d.b == 0)
-    boost_oct::fail (who, "division by zero");
-  return octave_value (double (d.a) / double (d.b));
+  const chrono::two_durations d (who, args);
+  return chrono::each_real (who, d, chrono::checked_ratio);
 }
 
 /*
@@ -57,6 +56,8 @@ r = boost_chrono_duration_divide_by_duration (10, 'seconds', 2, 'seconds')
 %!error <boost_chrono_duration_divide_by_duration: division by zero> boost_chrono_duration_divide_by_duration (1, 'hours', 0.5, 'hours')
 %!error <boost_chrono_duration_divide_by_duration: division by zero> boost_chrono_duration_divide_by_duration (1, 's', 0.9, 'ns')
 %!error <unknown time unit: 'parsecs'> boost_chrono_duration_divide_by_duration (1, 'parsecs', 0, 's')
-%!error <boost_chrono_duration_divide_by_duration: VALUE2 is out of range for the unit 'seconds'> boost_chrono_duration_divide_by_duration (1, 's', NaN, 's')
+%!error <boost_chrono_duration_divide_by_duration: VALUE2 must be a finite value, got nan> boost_chrono_duration_divide_by_duration (1, 's', NaN, 's')
+%!error <^boost_chrono_duration_divide_by_duration: division by zero \(element 2\)$> boost_chrono_duration_divide_by_duration ([1 2 NaN], 's', [1 0 1], 's')
 %!error <Invalid call to boost_chrono_duration_divide_by_duration> boost_chrono_duration_divide_by_duration (1, 's', 1)
+%!assert (boost_chrono_duration_divide_by_duration ([1; 2; -3], 'min', 30, 's'), [2; 4; -6])
 */

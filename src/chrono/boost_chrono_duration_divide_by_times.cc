@@ -28,7 +28,8 @@ toward zero.
 The fraction of @var{divisor} is dropped too, so a divisor between -1 and
 1 is a division by zero.
 
-)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES "\n"
+BOCT_CHRONO_ARRAYS R"--(
 @example
 @group
 r = boost_chrono_duration_divide_by_times (10, 'seconds', 2)
@@ -39,8 +40,8 @@ r = boost_chrono_duration_divide_by_times (10, 'seconds', 2)
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 3);
-  const auto d = chrono::read_duration_and_divisor (who, args);
-  return duration_record (chrono::checked_quotient (who, d.ns, d.k));
+  const chrono::duration_and_divisor d (who, args);
+  return chrono::each_record (who, d, chrono::checked_quotient);
 }
 
 /*
@@ -73,11 +74,22 @@ r = boost_chrono_duration_divide_by_times (10, 'seconds', 2)
 %!error <boost_chrono_duration_divide_by_times: division by zero> boost_chrono_duration_divide_by_times (10, 's', 0.5)
 %!error <boost_chrono_duration_divide_by_times: division by zero> boost_chrono_duration_divide_by_times (10, 's', -0.9)
 %!error <boost_chrono_duration_divide_by_times: division by zero> boost_chrono_duration_divide_by_times (10, 'parsecs', 0)
-%!error <boost_chrono_duration_divide_by_times: DIVISOR must be finite and fit in a signed 64-bit integer> boost_chrono_duration_divide_by_times (10, 'parsecs', NaN)
-%!error <boost_chrono_duration_divide_by_times: DIVISOR must be finite and fit in a signed 64-bit integer> boost_chrono_duration_divide_by_times (10, 's', Inf)
-%!error <boost_chrono_duration_divide_by_times: DIVISOR must be finite and fit in a signed 64-bit integer> boost_chrono_duration_divide_by_times (10, 's', -1e19)
+%!error <boost_chrono_duration_divide_by_times: DIVISOR must be a finite value, got nan> boost_chrono_duration_divide_by_times (10, 'parsecs', NaN)
+%!error <boost_chrono_duration_divide_by_times: DIVISOR must be a finite value, got inf> boost_chrono_duration_divide_by_times (10, 's', Inf)
+%!error <boost_chrono_duration_divide_by_times: DIVISOR is too large for a signed 64-bit integer> boost_chrono_duration_divide_by_times (10, 's', -1e19)
 %!error <boost_chrono_duration_divide_by_times: the result does not fit in a signed 64-bit count of nanoseconds> boost_chrono_duration_divide_by_times (-2^63, 'ns', -1)
-%!error <boost_chrono_duration_divide_by_times: DIVISOR must be a numeric scalar> boost_chrono_duration_divide_by_times (10, 'parsecs', '2')
+%!error <boost_chrono_duration_divide_by_times: DIVISOR must be a real numeric scalar or array> boost_chrono_duration_divide_by_times (10, 'parsecs', '2')
 %!error <unknown time unit: 'parsecs'> boost_chrono_duration_divide_by_times (10, 'parsecs', 2)
 %!error <Invalid call to boost_chrono_duration_divide_by_times> boost_chrono_duration_divide_by_times (10, 's')
+
+## Arrays.  In each element DIVISOR is checked before VALUE, and the first
+## failing element is reported; with an unknown UNIT, the first element
+## whose divisor fails is reported before the unit, as in a scalar call.
+%!assert (boost_chrono_duration_divide_by_times ([10 -10 7], 's', [3 -3 2]), struct ("count", [3333333333 3333333333 3.5e9], "unit", "nanoseconds"))
+%!assert (boost_chrono_duration_divide_by_times (1, 'us', int64 ([1 2 3])).count, [1000 500 333])
+%!error <^boost_chrono_duration_divide_by_times: division by zero \(element 2\)$> boost_chrono_duration_divide_by_times ([10 NaN], 's', [1 0])
+%!error <^boost_chrono_duration_divide_by_times: VALUE must be a finite value, got nan \(element 1\)$> boost_chrono_duration_divide_by_times ([NaN 10], 's', [1 0])
+%!error <^boost_chrono_duration_divide_by_times: DIVISOR must be a finite value, got nan \(element 2\)$> boost_chrono_duration_divide_by_times (10, 's', [1 NaN 0])
+%!error <^boost_chrono_duration_divide_by_times: division by zero \(element 3\)$> boost_chrono_duration_divide_by_times ([1 2 3], 'parsecs', [1 2 0])
+%!error <^unknown time unit: 'parsecs'\.> boost_chrono_duration_divide_by_times ([1 NaN], 'parsecs', [1 2])
 */

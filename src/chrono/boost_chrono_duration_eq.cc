@@ -17,6 +17,8 @@
 
 #include "chrono_args.h"
 
+#include <functional>
+
 namespace chrono = boost_oct::chrono;
 
 BOCT_DEFUN (boost_chrono_duration_eq, R"--(-*- texinfo -*-
@@ -27,7 +29,8 @@ value and a unit string.
 
 The durations are compared as counts of nanoseconds.
 
-)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES "\n"
+BOCT_CHRONO_ARRAYS R"--(
 @example
 @group
 tf = boost_chrono_duration_eq (60, 'seconds', 1, 'minutes')
@@ -40,8 +43,8 @@ tf = boost_chrono_duration_eq (1000, 'milliseconds', 1, 'seconds')
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 4);
-  const auto d = chrono::read_two_durations (who, args);
-  return octave_value (d.a == d.b);
+  const chrono::two_durations d (who, args);
+  return chrono::each_logical (d, std::equal_to<std::int64_t> ());
 }
 
 /*
@@ -76,7 +79,7 @@ tf = boost_chrono_duration_eq (1000, 'milliseconds', 1, 'seconds')
 %!   assert (got, logical (want), sprintf ("case %d", k));
 %! endfor
 
-%!error <boost_chrono_duration_eq: VALUE1 is out of range for the unit 'milliseconds'> boost_chrono_duration_eq (-Inf, 'ms', 1, 's')
+%!error <boost_chrono_duration_eq: VALUE1 must be a finite value, got -inf> boost_chrono_duration_eq (-Inf, 'ms', 1, 's')
 %!error <boost_chrono_duration_eq: UNIT2 must be a string> boost_chrono_duration_eq (1, 'parsecs', 1, {})
 %!error <unknown time unit: 'PARSECS'> boost_chrono_duration_eq (1, 's', 1, 'PARSECS')
 %!error <Invalid call to boost_chrono_duration_eq> boost_chrono_duration_eq (1, 's', 1)

@@ -17,6 +17,8 @@
 
 #include "chrono_args.h"
 
+#include <functional>
+
 namespace chrono = boost_oct::chrono;
 
 BOCT_DEFUN (boost_chrono_duration_le, R"--(-*- texinfo -*-
@@ -26,7 +28,8 @@ represents a time interval not longer than the second.
 
 The durations are compared as counts of nanoseconds.
 
-)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES "\n"
+BOCT_CHRONO_ARRAYS R"--(
 @example
 @group
 tf = boost_chrono_duration_le (1000, 'milliseconds', 1, 'seconds')
@@ -39,8 +42,8 @@ tf = boost_chrono_duration_le (31, 'seconds', 1, 'minutes')
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 4);
-  const auto d = chrono::read_two_durations (who, args);
-  return octave_value (d.a <= d.b);
+  const chrono::two_durations d (who, args);
+  return chrono::each_logical (d, std::less_equal<std::int64_t> ());
 }
 
 /*
@@ -48,7 +51,7 @@ tf = boost_chrono_duration_le (31, 'seconds', 1, 'minutes')
 %!assert (boost_chrono_duration_le (31, 'seconds', 1, 'minutes'), true)
 %!assert (boost_chrono_duration_le (61, 'seconds', 1, 'minutes'), false)
 
-%!error <boost_chrono_duration_le: VALUE1 is out of range for the unit 'milliseconds'> boost_chrono_duration_le (-Inf, 'ms', 1, 's')
+%!error <boost_chrono_duration_le: VALUE1 must be a finite value, got -inf> boost_chrono_duration_le (-Inf, 'ms', 1, 's')
 %!error <boost_chrono_duration_le: UNIT2 must be a string> boost_chrono_duration_le (1, 'parsecs', 1, {})
 %!error <unknown time unit: 'PARSECS'> boost_chrono_duration_le (1, 's', 1, 'PARSECS')
 %!error <Invalid call to boost_chrono_duration_le> boost_chrono_duration_le (1, 's', 1)

@@ -17,6 +17,8 @@
 
 #include "chrono_args.h"
 
+#include <functional>
+
 namespace chrono = boost_oct::chrono;
 
 BOCT_DEFUN (boost_chrono_duration_lt, R"--(-*- texinfo -*-
@@ -26,7 +28,8 @@ a shorter time interval than the second.
 
 The durations are compared as counts of nanoseconds.
 
-)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES "\n"
+BOCT_CHRONO_ARRAYS R"--(
 @example
 @group
 tf = boost_chrono_duration_lt (500, 'milliseconds', 1, 'seconds')
@@ -39,8 +42,8 @@ tf = boost_chrono_duration_lt (1, 'minutes', 30, 'seconds')
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 4);
-  const auto d = chrono::read_two_durations (who, args);
-  return octave_value (d.a < d.b);
+  const chrono::two_durations d (who, args);
+  return chrono::each_logical (d, std::less<std::int64_t> ());
 }
 
 /*
@@ -49,7 +52,7 @@ tf = boost_chrono_duration_lt (1, 'minutes', 30, 'seconds')
 %!assert (boost_chrono_duration_lt (0.9, 'hours', 1, 'nanoseconds'), true)
 %!assert (boost_chrono_duration_lt (-1, 'seconds', 0, 'seconds'), true)
 
-%!error <boost_chrono_duration_lt: VALUE1 is out of range for the unit 'milliseconds'> boost_chrono_duration_lt (-Inf, 'ms', 1, 's')
+%!error <boost_chrono_duration_lt: VALUE1 must be a finite value, got -inf> boost_chrono_duration_lt (-Inf, 'ms', 1, 's')
 %!error <boost_chrono_duration_lt: UNIT2 must be a string> boost_chrono_duration_lt (1, 'parsecs', 1, {})
 %!error <unknown time unit: 'PARSECS'> boost_chrono_duration_lt (1, 's', 1, 'PARSECS')
 %!error <Invalid call to boost_chrono_duration_lt> boost_chrono_duration_lt (1, 's', 1)

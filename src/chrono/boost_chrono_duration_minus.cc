@@ -27,7 +27,8 @@ value and a unit string; the result is a struct with fields
 
 The difference is counted in nanoseconds.
 
-)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES "\n"
+BOCT_CHRONO_ARRAYS R"--(
 @example
 @group
 r = boost_chrono_duration_minus (10, 'seconds', 3, 'seconds')
@@ -38,8 +39,8 @@ r = boost_chrono_duration_minus (10, 'seconds', 3, 'seconds')
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 4);
-  const auto d = chrono::read_two_durations (who, args);
-  return duration_record (chrono::checked_difference (who, d.a, d.b));
+  const chrono::two_durations d (who, args);
+  return chrono::each_record (who, d, chrono::checked_difference);
 }
 
 /*
@@ -56,7 +57,7 @@ r = boost_chrono_duration_minus (10, 'seconds', 3, 'seconds')
 %!error <boost_chrono_duration_minus: the result does not fit in a signed 64-bit count of nanoseconds> boost_chrono_duration_minus (0, 'ns', -2^63, 'ns')
 %!error <boost_chrono_duration_minus: the result does not fit in a signed 64-bit count of nanoseconds> boost_chrono_duration_minus (2562047, 'h', -2562047, 'h')
 
-%!error <boost_chrono_duration_minus: VALUE2 must be a numeric scalar> boost_chrono_duration_minus (1, 'parsecs', [1, 2], 's')
+%!error <boost_chrono_duration_minus: VALUE2 must be a real numeric scalar or array> boost_chrono_duration_minus (1, 'parsecs', {1}, 's')
 %!error <unknown time unit: 'Parsecs'> boost_chrono_duration_minus (1, 'Parsecs', 1, 's')
 %!error <Invalid call to boost_chrono_duration_minus> boost_chrono_duration_minus (1, 's')
 */

@@ -28,7 +28,8 @@ value and a unit string; the result is a struct with fields
 The fraction of @var{factor} is dropped too (a factor of 2.5 multiplies
 by 2).
 
-)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES "\n"
+BOCT_CHRONO_ARRAYS R"--(
 @example
 @group
 r = boost_chrono_duration_multiply (5, 'seconds', 2)
@@ -39,8 +40,8 @@ r = boost_chrono_duration_multiply (5, 'seconds', 2)
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 3);
-  const auto d = chrono::read_duration_and_factor (who, args);
-  return duration_record (chrono::checked_product (who, d.ns, d.k));
+  const chrono::duration_and_factor d (who, args);
+  return chrono::each_record (who, d, chrono::checked_product);
 }
 
 /*
@@ -70,15 +71,19 @@ r = boost_chrono_duration_multiply (5, 'seconds', 2)
 %!error <boost_chrono_duration_multiply: the result does not fit in a signed 64-bit count of nanoseconds> boost_chrono_duration_multiply (2562047, 'hours', 2)
 %!error <boost_chrono_duration_multiply: the result does not fit in a signed 64-bit count of nanoseconds> boost_chrono_duration_multiply (-2^63, 'ns', -1)
 %!error <boost_chrono_duration_multiply: the result does not fit in a signed 64-bit count of nanoseconds> boost_chrono_duration_multiply (2^62, 'ns', 2)
-%!error <boost_chrono_duration_multiply: FACTOR must be finite and fit in a signed 64-bit integer> boost_chrono_duration_multiply (0, 's', NaN)
-%!error <boost_chrono_duration_multiply: FACTOR must be finite and fit in a signed 64-bit integer> boost_chrono_duration_multiply (0, 's', -Inf)
-%!error <boost_chrono_duration_multiply: FACTOR must be finite and fit in a signed 64-bit integer> boost_chrono_duration_multiply (0, 's', 2^63)
-%!error <boost_chrono_duration_multiply: FACTOR must be finite and fit in a signed 64-bit integer> boost_chrono_duration_multiply (0, 's', uint64 (2)^63)
+%!error <boost_chrono_duration_multiply: FACTOR must be a finite value, got nan> boost_chrono_duration_multiply (0, 's', NaN)
+%!error <boost_chrono_duration_multiply: FACTOR must be a finite value, got -inf> boost_chrono_duration_multiply (0, 's', -Inf)
+%!error <boost_chrono_duration_multiply: FACTOR is too large for a signed 64-bit integer> boost_chrono_duration_multiply (0, 's', 2^63)
+%!error <boost_chrono_duration_multiply: FACTOR is too large for a signed 64-bit integer> boost_chrono_duration_multiply (0, 's', uint64 (2)^63)
 
-## FACTOR is read before UNIT is looked up and checked after the duration
-%!error <boost_chrono_duration_multiply: FACTOR must be a numeric scalar> boost_chrono_duration_multiply (1, 'parsecs', 'x')
+## FACTOR is read before UNIT is looked up and checked after the duration,
+## in each element
+%!error <boost_chrono_duration_multiply: FACTOR must be a real numeric scalar or array> boost_chrono_duration_multiply (1, 'parsecs', 'x')
 %!error <unknown time unit: 'parsecs'> boost_chrono_duration_multiply (1, 'parsecs', NaN)
-%!error <boost_chrono_duration_multiply: VALUE is out of range for the unit 'minutes'> boost_chrono_duration_multiply (Inf, 'min', NaN)
+%!error <boost_chrono_duration_multiply: VALUE must be a finite value, got inf> boost_chrono_duration_multiply (Inf, 'min', NaN)
+%!error <^boost_chrono_duration_multiply: VALUE must be a finite value, got inf \(element 2\)$> boost_chrono_duration_multiply ([1 Inf], 'min', [1 NaN])
+%!error <^boost_chrono_duration_multiply: FACTOR must be a finite value, got nan \(element 2\)$> boost_chrono_duration_multiply ([1 1 Inf], 'min', [1 NaN 1])
 %!error <Invalid call to boost_chrono_duration_multiply> boost_chrono_duration_multiply (1, 's')
 %!error <Invalid call to boost_chrono_duration_multiply> boost_chrono_duration_multiply (1, 's', 2, 's')
+%!assert (boost_chrono_duration_multiply ([1 2; 3 4], 'ms', -2).count, [-2e6 -4e6; -6e6 -8e6])
 */

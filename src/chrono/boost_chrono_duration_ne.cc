@@ -17,6 +17,8 @@
 
 #include "chrono_args.h"
 
+#include <functional>
+
 namespace chrono = boost_oct::chrono;
 
 BOCT_DEFUN (boost_chrono_duration_ne, R"--(-*- texinfo -*-
@@ -26,7 +28,8 @@ different time intervals.
 
 The durations are compared as counts of nanoseconds.
 
-)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES "\n"
+BOCT_CHRONO_ARRAYS R"--(
 @example
 @group
 tf = boost_chrono_duration_ne (60, 'seconds', 1, 'minutes')
@@ -39,8 +42,8 @@ tf = boost_chrono_duration_ne (61, 'seconds', 1, 'minutes')
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 4);
-  const auto d = chrono::read_two_durations (who, args);
-  return octave_value (d.a != d.b);
+  const chrono::two_durations d (who, args);
+  return chrono::each_logical (d, std::not_equal_to<std::int64_t> ());
 }
 
 /*
@@ -48,7 +51,7 @@ tf = boost_chrono_duration_ne (61, 'seconds', 1, 'minutes')
 %!assert (boost_chrono_duration_ne (61, 'seconds', 1, 'minutes'), true)
 %!assert (boost_chrono_duration_ne (1.5, 'seconds', 1, 'seconds'), false)
 
-%!error <boost_chrono_duration_ne: VALUE1 is out of range for the unit 'milliseconds'> boost_chrono_duration_ne (-Inf, 'ms', 1, 's')
+%!error <boost_chrono_duration_ne: VALUE1 must be a finite value, got -inf> boost_chrono_duration_ne (-Inf, 'ms', 1, 's')
 %!error <boost_chrono_duration_ne: UNIT2 must be a string> boost_chrono_duration_ne (1, 'parsecs', 1, {})
 %!error <unknown time unit: 'PARSECS'> boost_chrono_duration_ne (1, 's', 1, 'PARSECS')
 %!error <Invalid call to boost_chrono_duration_ne> boost_chrono_duration_ne (1, 's', 1)

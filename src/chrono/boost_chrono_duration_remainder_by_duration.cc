@@ -29,7 +29,8 @@ The remainder is counted in nanoseconds and has the sign of the first
 duration.  A second duration of no nanoseconds (0.5 hours, for one) is a
 division by zero.
 
-)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES "\n"
+BOCT_CHRONO_ARRAYS R"--(
 @example
 @group
 r = boost_chrono_duration_remainder_by_duration (10, 'seconds', 3, 'seconds')
@@ -40,10 +41,8 @@ r = boost_chrono_duration_remainder_by_duration (10, 'seconds', 3, 'seconds')
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 4);
-  const auto d = chrono::read_two_durations (who, args);
-  if (d.b == 0)
-    boost_oct::fail (who, "division by zero");
-  return duration_record (chrono::safe_remainder (d.a, d.b));
+  const chrono::two_durations d (who, args);
+  return chrono::each_record (who, d, chrono::checked_remainder);
 }
 
 /*
@@ -59,7 +58,9 @@ r = boost_chrono_duration_remainder_by_duration (10, 'seconds', 3, 'seconds')
 
 %!error <boost_chrono_duration_remainder_by_duration: division by zero> boost_chrono_duration_remainder_by_duration (1, 'hours', 0.5, 'hours')
 %!error <boost_chrono_duration_remainder_by_duration: division by zero> boost_chrono_duration_remainder_by_duration (1, 's', -0, 'ms')
+%!error <^boost_chrono_duration_remainder_by_duration: division by zero \(element 3\)$> boost_chrono_duration_remainder_by_duration (1, 's', [1 2 0.5], 'us')
 %!error <unknown time unit: 'Parsecs'> boost_chrono_duration_remainder_by_duration (1, 's', 0, 'Parsecs')
 %!error <boost_chrono_duration_remainder_by_duration: UNIT2 must be a string> boost_chrono_duration_remainder_by_duration (1, 'parsecs', 0, 0)
 %!error <Invalid call to boost_chrono_duration_remainder_by_duration> boost_chrono_duration_remainder_by_duration ()
+%!assert (boost_chrono_duration_remainder_by_duration ([1 -1 1], 'min', [7 7 -7], 's').count, [4e9 -4e9 4e9])
 */

@@ -28,7 +28,8 @@ The remainder is that of the count of nanoseconds, with its sign: 10
 seconds remainder 3 is 1 nanosecond.  The fraction of @var{divisor} is
 dropped too, so a divisor between -1 and 1 is a division by zero.
 
-)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES R"--(
+)--" BOCT_CHRONO_UNIT_STRINGS "\n" BOCT_CHRONO_NUMBER_RULES "\n"
+BOCT_CHRONO_ARRAYS R"--(
 @example
 @group
 r = boost_chrono_duration_remainder_by_times (10, 'seconds', 3)
@@ -39,8 +40,8 @@ r = boost_chrono_duration_remainder_by_times (10, 'seconds', 3)
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 3);
-  const auto d = chrono::read_duration_and_divisor (who, args);
-  return duration_record (chrono::safe_remainder (d.ns, d.k));
+  const chrono::duration_and_divisor d (who, args);
+  return chrono::each_record (who, d, chrono::checked_remainder);
 }
 
 /*
@@ -68,7 +69,9 @@ r = boost_chrono_duration_remainder_by_times (10, 'seconds', 3)
 %!error <boost_chrono_duration_remainder_by_times: division by zero> boost_chrono_duration_remainder_by_times (10, 's', 0)
 %!error <boost_chrono_duration_remainder_by_times: division by zero> boost_chrono_duration_remainder_by_times (10, 's', -0.9)
 %!error <boost_chrono_duration_remainder_by_times: division by zero> boost_chrono_duration_remainder_by_times (10, 'parsecs', 0.5)
-%!error <boost_chrono_duration_remainder_by_times: DIVISOR must be finite and fit in a signed 64-bit integer> boost_chrono_duration_remainder_by_times (10, 's', NaN)
-%!error <boost_chrono_duration_remainder_by_times: DIVISOR must be a numeric scalar> boost_chrono_duration_remainder_by_times (10, 's', {})
+%!error <boost_chrono_duration_remainder_by_times: DIVISOR must be a finite value, got nan> boost_chrono_duration_remainder_by_times (10, 's', NaN)
+%!error <boost_chrono_duration_remainder_by_times: DIVISOR must be a real numeric scalar or array> boost_chrono_duration_remainder_by_times (10, 's', {})
+%!error <^boost_chrono_duration_remainder_by_times: division by zero \(element 2\)$> boost_chrono_duration_remainder_by_times ([1 2 3], 'parsecs', [1 0.5 NaN])
 %!error <Invalid call to boost_chrono_duration_remainder_by_times> boost_chrono_duration_remainder_by_times (10, 's', 3, 4)
+%!assert (boost_chrono_duration_remainder_by_times ([-7; 7; 1], 'ns', [2; -2; 1]).count, [-1; 1; 0])
 */

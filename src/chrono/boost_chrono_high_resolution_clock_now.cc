@@ -16,9 +16,11 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 #include "clocks.h"
-#include "duration_record.h"
+#include "chrono_record.h"
 
 #include "../frame/frame.h"
+
+namespace chrono = boost_oct::chrono;
 
 BOCT_DEFUN (boost_chrono_high_resolution_clock_now, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{time} =} boost_chrono_high_resolution_clock_now ()
@@ -40,8 +42,8 @@ t = boost_chrono_high_resolution_clock_now ();
 @end deftypefn)--")
 {
   boost_oct::nargin_none (args);
-  return duration_record (
-    ns_since_epoch (boost::chrono::high_resolution_clock::now ()));
+  return chrono::duration_record (
+    chrono::ns_since_epoch (boost::chrono::high_resolution_clock::now ()));
 }
 
 /*

@@ -16,9 +16,11 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 #include "clocks.h"
-#include "duration_record.h"
+#include "chrono_record.h"
 
 #include "../frame/frame.h"
+
+namespace chrono = boost_oct::chrono;
 
 BOCT_DEFUN (boost_chrono_steady_clock_duration, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{dur} =} boost_chrono_steady_clock_duration ()
@@ -45,10 +47,10 @@ dur = boost_chrono_steady_clock_duration ();
 {
   boost_oct::nargin_none (args);
   const auto start = boost::chrono::steady_clock::now ();
-  show_stop_prompt ();
-  wait_for_interrupt ();
+  chrono::show_stop_prompt ();
+  chrono::wait_for_interrupt ();
   const auto end = boost::chrono::steady_clock::now ();
-  return duration_record (elapsed_ns (end, start));
+  return chrono::duration_record (chrono::elapsed_ns (end, start));
 }
 
 /*

@@ -16,9 +16,11 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 #include "clocks.h"
-#include "duration_record.h"
+#include "chrono_record.h"
 
 #include "../frame/frame.h"
+
+namespace chrono = boost_oct::chrono;
 
 BOCT_DEFUN (boost_chrono_steady_clock_now, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{time} =} boost_chrono_steady_clock_now ()
@@ -39,7 +41,8 @@ t = boost_chrono_steady_clock_now ();
 @end deftypefn)--")
 {
   boost_oct::nargin_none (args);
-  return duration_record (ns_since_epoch (boost::chrono::steady_clock::now ()));
+  return chrono::duration_record (
+    chrono::ns_since_epoch (boost::chrono::steady_clock::now ()));
 }
 
 /*
@@ -62,4 +65,18 @@ t = boost_chrono_steady_clock_now ();
 %!error <Invalid call to boost_chrono_steady_clock_now> boost_chrono_steady_clock_now (1)
 %!error <Invalid call to boost_chrono_steady_clock_now> boost_chrono_steady_clock_now ([])
 %!error <Invalid call to boost_chrono_steady_clock_now> boost_chrono_steady_clock_now ('now', 2)
+
+%!demo
+%! ## Time a block of code with two readings of the steady clock: a loop,
+%! ## then the same sum without it
+%! t0 = boost_chrono_steady_clock_now ();
+%! s = 0;
+%! for k = 1:100000
+%!   s += sqrt (k);
+%! endfor
+%! t1 = boost_chrono_steady_clock_now ();
+%! v = sum (sqrt (1:100000));
+%! t2 = boost_chrono_steady_clock_now ();
+%! printf ("the loop:           %8.3f ms\n", (t1.count - t0.count) / 1e6);
+%! printf ("sum (sqrt (1:1e5)): %8.3f ms\n", (t2.count - t1.count) / 1e6);
 */

@@ -16,9 +16,11 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 #include "clocks.h"
-#include "duration_record.h"
+#include "chrono_record.h"
 
 #include "../frame/frame.h"
+
+namespace chrono = boost_oct::chrono;
 
 BOCT_DEFUN (boost_process_cpu_clock_duration, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{dur} =} boost_process_cpu_clock_duration ()
@@ -49,12 +51,12 @@ dur = boost_process_cpu_clock_duration ();
 {
   boost_oct::nargin_none (args);
   const auto start = boost::chrono::process_cpu_clock::now ();
-  show_stop_prompt ();
-  wait_for_interrupt ();
+  chrono::show_stop_prompt ();
+  chrono::wait_for_interrupt ();
   const auto end = boost::chrono::process_cpu_clock::now ();
-  return process_time_record (
-    process_times_diff (end.time_since_epoch ().count (),
-                        start.time_since_epoch ().count ()));
+  return chrono::process_time_record (
+    chrono::process_times_diff (end.time_since_epoch ().count (),
+                                start.time_since_epoch ().count ()));
 }
 
 /*

@@ -16,9 +16,11 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 #include "clocks.h"
-#include "duration_record.h"
+#include "chrono_record.h"
 
 #include "../frame/frame.h"
+
+namespace chrono = boost_oct::chrono;
 
 BOCT_DEFUN (boost_process_cpu_clock_now, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{time} =} boost_process_cpu_clock_now ()
@@ -44,7 +46,7 @@ t = boost_process_cpu_clock_now ();
 {
   boost_oct::nargin_none (args);
   const auto t = boost::chrono::process_cpu_clock::now ();
-  return process_time_record (t.time_since_epoch ().count ());
+  return chrono::process_time_record (t.time_since_epoch ().count ());
 }
 
 /*
@@ -70,4 +72,20 @@ t = boost_process_cpu_clock_now ();
 %!error <Invalid call to boost_process_cpu_clock_now> boost_process_cpu_clock_now (1)
 %!error <Invalid call to boost_process_cpu_clock_now> boost_process_cpu_clock_now ([])
 %!error <Invalid call to boost_process_cpu_clock_now> boost_process_cpu_clock_now ('now', 2)
+
+%!demo
+%! ## Waiting adds real time only; computing adds user time as well
+%! ms = @(a, b, f) (b.(f) - a.(f)) / 1e6;
+%! t0 = boost_process_cpu_clock_now ();
+%! pause (0.2);
+%! t1 = boost_process_cpu_clock_now ();
+%! s = 0;
+%! for k = 1:300000
+%!   s += k;
+%! endfor
+%! t2 = boost_process_cpu_clock_now ();
+%! printf ("pause (0.2): real %7.1f ms, user %7.1f ms, system %7.1f ms\n",
+%!         ms (t0, t1, "real"), ms (t0, t1, "user"), ms (t0, t1, "system"));
+%! printf ("a loop:      real %7.1f ms, user %7.1f ms, system %7.1f ms\n",
+%!         ms (t1, t2, "real"), ms (t1, t2, "user"), ms (t1, t2, "system"));
 */

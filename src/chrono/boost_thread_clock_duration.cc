@@ -16,9 +16,11 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 #include "clocks.h"
-#include "duration_record.h"
+#include "chrono_record.h"
 
 #include "../frame/frame.h"
+
+namespace chrono = boost_oct::chrono;
 
 BOCT_DEFUN (boost_thread_clock_duration, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{dur} =} boost_thread_clock_duration ()
@@ -46,11 +48,11 @@ dur = boost_thread_clock_duration ();
 @end deftypefn)--")
 {
   boost_oct::nargin_none (args);
-  show_stop_prompt ();
+  chrono::show_stop_prompt ();
   const auto start = boost::chrono::thread_clock::now ();
-  wait_for_interrupt ();
+  chrono::wait_for_interrupt ();
   const auto end = boost::chrono::thread_clock::now ();
-  return duration_record (elapsed_ns (end, start));
+  return chrono::duration_record (chrono::elapsed_ns (end, start));
 }
 
 /*

@@ -16,9 +16,11 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 #include "clocks.h"
-#include "duration_record.h"
+#include "chrono_record.h"
 
 #include "../frame/frame.h"
+
+namespace chrono = boost_oct::chrono;
 
 BOCT_DEFUN (boost_thread_clock_now, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{time} =} boost_thread_clock_now ()
@@ -43,8 +45,8 @@ t = boost_thread_clock_now ();
   boost_oct::nargin_none (args);
   try
     {
-      return duration_record (
-        ns_since_epoch (boost::chrono::thread_clock::now ()));
+      return chrono::duration_record (
+        chrono::ns_since_epoch (boost::chrono::thread_clock::now ()));
     }
   catch (const octave::execution_exception&)
     {

@@ -17,46 +17,12 @@
 
 #include "chrono_args.h"
 
-#include <cmath>
-#include <limits>
-
 namespace boost_oct
 {
   namespace chrono
   {
-    whole_number
-    read_number (const char *who, const octave_value_list& args, int i,
-                 const char *name)
-    {
-      const octave_value& arg = args(i);
-      // The host's conversion would take the first element of an array
-      // and the real part of a complex value without a word.
-      if (arg.numel () != 1 || arg.iscomplex ())
-        fail (who, "%s must be a numeric scalar", name);
-
-      // Integer types exactly, through their arrays: the host's scalar
-      // conversions (int64_value and kin) go through a double.
-      if (arg.is_uint64_type ())
-        {
-          const std::uint64_t u = arg.uint64_array_value ()(0).value ();
-          if (u > std::uint64_t (std::numeric_limits<std::int64_t>::max ()))
-            return {false, 0};
-          return {true, std::int64_t (u)};
-        }
-      if (arg.isinteger ())
-        return {true, arg.int64_array_value ()(0).value ()};
-
-      const double d = arg.xdouble_value ("%s: %s must be a numeric scalar",
-                                          who, name);
-      // The integer part fits in signed 64 bits exactly for the doubles
-      // in [-2^63, 2^63); NaN fails both tests.
-      const double limit = 9223372036854775808.0;
-      if (! (d >= -limit && d < limit))
-        return {false, 0};
-      return {true, static_cast<std::int64_t> (std::trunc (d))};
-    }
-
-    std::string
+    // Argument I, named NAME in messages: "WHO: NAME must be a string".
+    static std::string
     read_unit (const char *who, const octave_value_list& args, int i,
                const char *name)
     {
@@ -67,82 +33,90 @@ namespace boost_oct
       return arg.xstring_value ("%s: %s must be a string", who, name);
     }
 
-    std::int64_t
-    nanoseconds_of (const char *who, const char *name, const whole_number& n,
-                    ChronoUnit unit)
+    duration_arg::duration_arg (const char *who,
+                                const octave_value_list& args, int pos,
+                                const char *value_name,
+                                const char *unit_name)
+      : m_who (who), m_value (who, args(pos), value_name),
+        m_unit_name (read_unit (who, args, pos + 1, unit_name)),
+        m_unit (ChronoUnit::Nanoseconds)
+    { }
+
+    bool
+    duration_arg::find_unit ()
     {
-      std::int64_t ns;
-      if (! n.fits || ! to_nanoseconds (n.value, unit, ns))
-        fail (who, "%s is out of range for the unit '%s'", name,
-              chrono_unit_name (unit));
-      return ns;
+      const outcome<ChronoUnit> unit = find_chrono_unit (m_unit_name);
+      if (unit)
+        m_unit = *unit;
+      return bool (unit);
     }
 
-    std::int64_t
-    integer_of (const char *who, const char *name, const whole_number& n)
+    void
+    duration_arg::refuse (const whole_number& n, octave_idx_type i) const
     {
-      if (! n.fits)
-        fail (who, "%s must be finite and fit in a signed 64-bit integer",
-              name);
-      return n.value;
+      if (n.status == whole_number::not_finite)
+        m_value.not_finite (m_value.real (i));
+      fail (m_who, "%s is out of range for the unit '%s'", m_value.name (),
+            chrono_unit_name (m_unit));
     }
 
-    two_durations
-    read_two_durations (const char *who, const octave_value_list& args)
+    two_durations::two_durations (const char *who,
+                                  const octave_value_list& args)
+      : m_first (who, args, 0, "VALUE1", "UNIT1"),
+        m_second (who, args, 2, "VALUE2", "UNIT2"),
+        m_size (who)
     {
-      const whole_number v1 = read_number (who, args, 0, "VALUE1");
-      const std::string u1 = read_unit (who, args, 1, "UNIT1");
-      const whole_number v2 = read_number (who, args, 2, "VALUE2");
-      const std::string u2 = read_unit (who, args, 3, "UNIT2");
-      const ChronoUnit unit1 = parse_chrono_unit (u1);
-      const ChronoUnit unit2 = parse_chrono_unit (u2);
-      const std::int64_t a = nanoseconds_of (who, "VALUE1", v1, unit1);
-      const std::int64_t b = nanoseconds_of (who, "VALUE2", v2, unit2);
-      return {a, b};
+      m_size.take (m_first.value ());
+      m_size.take (m_second.value ());
+      m_first.look_up ();
+      m_second.look_up ();
     }
 
-    std::int64_t
-    read_duration (const char *who, const octave_value_list& args)
+    one_duration::one_duration (const char *who,
+                                const octave_value_list& args)
+      : m_duration (who, args, 0, "VALUE", "UNIT"), m_size (who)
     {
-      const whole_number v = read_number (who, args, 0, "VALUE");
-      const std::string u = read_unit (who, args, 1, "UNIT");
-      return nanoseconds_of (who, "VALUE", v, parse_chrono_unit (u));
+      m_size.take (m_duration.value ());
+      m_duration.look_up ();
     }
 
-    duration_and_integer
-    read_duration_and_factor (const char *who, const octave_value_list& args)
+    duration_and_factor::duration_and_factor (const char *who,
+                                              const octave_value_list& args)
+      : m_duration (who, args, 0, "VALUE", "UNIT"),
+        m_factor (who, args(2), "FACTOR"), m_size (who)
     {
-      const whole_number v = read_number (who, args, 0, "VALUE");
-      const std::string u = read_unit (who, args, 1, "UNIT");
-      const whole_number f = read_number (who, args, 2, "FACTOR");
-      const std::int64_t ns = nanoseconds_of (who, "VALUE", v,
-                                              parse_chrono_unit (u));
-      return {ns, integer_of (who, "FACTOR", f)};
+      m_size.take (m_duration.value ());
+      m_size.take (m_factor);
+      m_duration.look_up ();
     }
 
-    duration_and_integer
-    read_duration_and_divisor (const char *who, const octave_value_list& args)
+    duration_and_divisor::duration_and_divisor (const char *who,
+                                                const octave_value_list& args)
+      : m_who (who), m_duration (who, args, 0, "VALUE", "UNIT"),
+        m_divisor (who, args(2), "DIVISOR"), m_size (who)
     {
-      const whole_number v = read_number (who, args, 0, "VALUE");
-      const std::string u = read_unit (who, args, 1, "UNIT");
-      const whole_number d = read_number (who, args, 2, "DIVISOR");
-      const std::int64_t k = integer_of (who, "DIVISOR", d);
-      if (k == 0)
-        fail (who, "division by zero");
-      const std::int64_t ns = nanoseconds_of (who, "VALUE", v,
-                                              parse_chrono_unit (u));
-      return {ns, k};
+      m_size.take (m_duration.value ());
+      m_size.take (m_divisor);
+      if (! m_duration.find_unit ())
+        {
+          // Every element's divisor comes before the unit.
+          for_each_element (m_size, [this] (octave_idx_type i)
+          {
+            divisor (i);
+          });
+          unknown_chrono_unit (m_duration.unit_name ());
+        }
     }
 
-    duration_and_unit
-    read_duration_and_target (const char *who, const octave_value_list& args)
+    duration_and_target::duration_and_target (const char *who,
+                                              const octave_value_list& args)
+      : m_duration (who, args, 0, "COUNT", "UNIT"),
+        m_target_name (read_unit (who, args, 2, "TARGET_UNIT")),
+        m_size (who), m_target (ChronoUnit::Nanoseconds)
     {
-      const whole_number c = read_number (who, args, 0, "COUNT");
-      const std::string u = read_unit (who, args, 1, "UNIT");
-      const std::string t = read_unit (who, args, 2, "TARGET_UNIT");
-      const ChronoUnit unit = parse_chrono_unit (u);
-      const ChronoUnit target = parse_chrono_unit (t);
-      return {nanoseconds_of (who, "COUNT", c, unit), target};
+      m_size.take (m_duration.value ());
+      m_duration.look_up ();
+      m_target = parse_chrono_unit (m_target_name);
     }
   }
 }

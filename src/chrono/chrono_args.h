@@ -15,96 +15,282 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-// Reading the arguments of the chrono-duration functions.  Every duration
-// is a pair of arguments, a number and a unit name.  All arguments are read
-// in position order first (a number must be a real numeric scalar, a unit
-// a string), and only then are the unit names looked up and the durations
-// converted into nanosecond counts, first pair first.  So a wrongly typed
-// later argument is reported before an unknown unit in an earlier one.
+// Reading the arguments of the chrono-duration functions, element by
+// element.  Every duration is a pair of arguments, a number and a unit
+// name.  The numbers (values, factors, divisors) may be numeric arrays; a
+// unit name is one string.  A call is read in three steps:
+//
+//   1. every argument, in position order: a number must be a real numeric
+//      scalar or array, a unit a string;
+//   2. the sizes of the numbers (all arrays of a call have one size, a
+//      scalar applies to every element), then the unit names are looked
+//      up, first one first;
+//   3. element by element, the numbers are converted (each duration into
+//      its nanosecond count, first pair first) and the operation runs.  A
+//      number that is NaN or infinite, a count that does not fit, or a
+//      failing operation is that element's error, numbered in an array
+//      call (see for_each_element).
+//
+// So a wrongly typed later argument is reported before an unknown unit in
+// an earlier one, and an unknown unit before any element's error.  A
+// DIVISOR is the exception: it is checked in each element before that
+// element's duration, and in a call whose UNIT is unknown, before the
+// unit, as a zero divisor of a scalar call is reported whatever the unit.
+//
+// Each argument list has its reader below, which does steps 1 and 2 and
+// hands an element's converted numbers to an operation (at); each_record,
+// each_real and each_logical run an operation over every element and build
+// the result, so that a function's body reads as its arithmetic.
 
 #ifndef BOCT_CHRONO_ARGS_H
 #define BOCT_CHRONO_ARGS_H
 
-#include "../frame/frame.h"
-#include "checked_count.h"
+#include "../frame/elementwise.h"
+#include "chrono_checked.h"
+#include "chrono_record.h"
 #include "chrono_units.h"
-#include "duration_record.h"
 
 #include <cstdint>
 #include <string>
+
+// Arrays, for the help texts.
+#define BOCT_CHRONO_ARRAYS                                                  \
+  "Each number may be a numeric array; the unit names stay one string.  " \
+  "The arrays of a call must have one size, a scalar applies to every "  \
+  "element, and the result takes that size, each element being what "   \
+  "the call with that element's numbers returns (a duration record "    \
+  "holds one array of counts and one unit).  An element that fails "     \
+  "makes the call fail with that element's error, its index added "      \
+  "(@qcode{\"(element 3)\"}).\n"
 
 namespace boost_oct
 {
   namespace chrono
   {
-    // A number argument as read: its integer part (the fraction dropped,
-    // toward zero) and whether that fits in signed 64 bits.  Integer-typed
-    // arguments are read exactly, all others as a double.
-    struct whole_number
+    // A duration given as a number (or numeric array) and a unit name.
+    class duration_arg
     {
-      bool fits;
-      std::int64_t value;
+    public:
+      // Reads argument POS, the number named VALUE_NAME in messages, and
+      // argument POS + 1, the unit named UNIT_NAME: "WHO: VALUE_NAME must
+      // be a real numeric scalar or array", "WHO: UNIT_NAME must be a
+      // string".
+      duration_arg (const char *who, const octave_value_list& args, int pos,
+                    const char *value_name, const char *unit_name);
+
+      const numbers& value () const { return m_value; }
+      const std::string& unit_name () const { return m_unit_name; }
+
+      // Looks the unit name up; false for an unknown name.
+      bool find_unit ();
+
+      // Looks the unit name up; an unknown name raises the error of
+      // unknown_chrono_unit.
+      void look_up ()
+      {
+        if (! find_unit ())
+          unknown_chrono_unit (m_unit_name);
+      }
+
+      // Element I in nanoseconds, its fraction dropped before the unit
+      // applies: "WHO: VALUE_NAME must be a finite value, got nan" for NaN
+      // and +-Inf, "WHO: VALUE_NAME is out of range for the unit 'UNIT'"
+      // when the count does not fit in signed 64 bits.
+      std::int64_t ns (octave_idx_type i) const
+      {
+        const whole_number n = m_value.integer (i);
+        if (n.status == whole_number::ok)
+          {
+            const outcome<std::int64_t> r = to_nanoseconds (n.value, m_unit);
+            if (r)
+              return *r;
+          }
+        refuse (n, i);
+      }
+
+    private:
+      [[noreturn]] void refuse (const whole_number& n,
+                                octave_idx_type i) const;
+
+      const char *m_who;
+      numbers m_value;
+      std::string m_unit_name;
+      ChronoUnit m_unit;
     };
-
-    // Argument I, named NAME in messages: "WHO: NAME must be a numeric
-    // scalar" for anything but one real number (cells, structs, texts,
-    // complex values, empty and larger arrays).
-    whole_number read_number (const char *who, const octave_value_list& args,
-                              int i, const char *name);
-
-    // Argument I, named NAME in messages: "WHO: NAME must be a string".
-    std::string read_unit (const char *who, const octave_value_list& args,
-                           int i, const char *name);
-
-    // N whole UNITs as nanoseconds.  A number that is not finite, or whose
-    // nanosecond count does not fit in signed 64 bits, raises "WHO: NAME is
-    // out of range for the unit 'UNIT'".
-    std::int64_t nanoseconds_of (const char *who, const char *name,
-                                 const whole_number& n, ChronoUnit unit);
-
-    // N as a plain integer operand: "WHO: NAME must be finite and fit in a
-    // signed 64-bit integer" when it does not.
-    std::int64_t integer_of (const char *who, const char *name,
-                             const whole_number& n);
-
-    // The argument lists of the functions, each read, looked up and
-    // converted as the comment at the top says.
 
     // VALUE1, UNIT1, VALUE2, UNIT2: the counts A and B.
-    struct two_durations
+    class two_durations
     {
-      std::int64_t a;
-      std::int64_t b;
+    public:
+      two_durations (const char *who, const octave_value_list& args);
+
+      const common_size& size () const { return m_size; }
+
+      // OP (A, B) of element I, A converted before B.
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        const std::int64_t a = m_first.ns (i);
+        return op (a, m_second.ns (i));
+      }
+
+    private:
+      duration_arg m_first;
+      duration_arg m_second;
+      common_size m_size;
     };
-    two_durations read_two_durations (const char *who,
-                                      const octave_value_list& args);
 
-    // VALUE, UNIT: the count.
-    std::int64_t read_duration (const char *who,
-                                const octave_value_list& args);
-
-    // VALUE, UNIT and an integer operand.
-    struct duration_and_integer
+    // VALUE, UNIT: the count N.
+    class one_duration
     {
-      std::int64_t ns;
-      std::int64_t k;
-    };
-    // ... FACTOR, checked after the duration has been converted.
-    duration_and_integer read_duration_and_factor
-      (const char *who, const octave_value_list& args);
-    // ... DIVISOR, checked (range, then "WHO: division by zero") before
-    // UNIT is looked up.
-    duration_and_integer read_duration_and_divisor
-      (const char *who, const octave_value_list& args);
+    public:
+      one_duration (const char *who, const octave_value_list& args);
 
-    // COUNT, UNIT, TARGET_UNIT: the count and the target unit.
-    struct duration_and_unit
-    {
-      std::int64_t ns;
-      ChronoUnit target;
+      const common_size& size () const { return m_size; }
+
+      // OP (N) of element I.
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        return op (m_duration.ns (i));
+      }
+
+    private:
+      duration_arg m_duration;
+      common_size m_size;
     };
-    duration_and_unit read_duration_and_target
-      (const char *who, const octave_value_list& args);
+
+    // VALUE, UNIT, FACTOR: the count N and the integer part K of FACTOR,
+    // which is checked after the duration is converted ("WHO: FACTOR must
+    // be a finite value, got nan", "WHO: FACTOR is too large for a signed
+    // 64-bit integer").
+    class duration_and_factor
+    {
+    public:
+      duration_and_factor (const char *who, const octave_value_list& args);
+
+      const common_size& size () const { return m_size; }
+
+      // OP (N, K) of element I.
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        const std::int64_t n = m_duration.ns (i);
+        return op (n, m_factor.integer_or_fail (i));
+      }
+
+    private:
+      duration_arg m_duration;
+      numbers m_factor;
+      common_size m_size;
+    };
+
+    // VALUE, UNIT, DIVISOR: the count N and the integer part K of DIVISOR,
+    // which is checked before the duration is converted: the errors of
+    // FACTOR above, then "WHO: division by zero" for K = 0 (any DIVISOR
+    // between -1 and 1).
+    class duration_and_divisor
+    {
+    public:
+      duration_and_divisor (const char *who, const octave_value_list& args);
+
+      const common_size& size () const { return m_size; }
+
+      // OP (N, K) of element I.
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        const std::int64_t k = divisor (i);
+        return op (m_duration.ns (i), k);
+      }
+
+    private:
+      std::int64_t divisor (octave_idx_type i) const
+      {
+        const std::int64_t k = m_divisor.integer_or_fail (i);
+        if (k == 0)
+          fail (m_who, "division by zero");
+        return k;
+      }
+
+      const char *m_who;
+      duration_arg m_duration;
+      numbers m_divisor;
+      common_size m_size;
+    };
+
+    // COUNT, UNIT, TARGET_UNIT: the count N and the target unit, looked up
+    // after UNIT.
+    class duration_and_target
+    {
+    public:
+      duration_and_target (const char *who, const octave_value_list& args);
+
+      const common_size& size () const { return m_size; }
+      ChronoUnit target () const { return m_target; }
+
+      // OP (N) of element I.
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        return op (m_duration.ns (i));
+      }
+
+    private:
+      duration_arg m_duration;
+      std::string m_target_name;
+      common_size m_size;
+      ChronoUnit m_target;
+    };
+
+    // An operation's value, or its failure raised as "WHO: WHY".
+    template <typename T>
+    const T& value_or_fail (const char *who, const outcome<T>& r)
+    {
+      return r.or_fail (who);
+    }
+
+    template <typename T>
+    T value_or_fail (const char *, T v)
+    {
+      return v;
+    }
+
+    // The results of a call: OP run on every element of the reader R (an
+    // element that fails, or an OP that gives a failure, ends the call
+    // with that element's error), each result of the call's size.
+
+    // OP gives a nanosecond count: a duration record, its "count" an array
+    // in an array call.
+    template <typename Reader, typename Op>
+    octave_value each_record (const char *who, const Reader& r, Op op)
+    {
+      return duration_record (boost_oct::each_real (
+        r.size (), [&] (octave_idx_type i)
+        {
+          return double (value_or_fail (who, r.at (i, op)));
+        }));
+    }
+
+    // OP gives a number: a double array.
+    template <typename Reader, typename Op>
+    octave_value each_real (const char *who, const Reader& r, Op op)
+    {
+      return boost_oct::each_real (r.size (), [&] (octave_idx_type i)
+      {
+        return double (value_or_fail (who, r.at (i, op)));
+      });
+    }
+
+    // OP gives a truth value: a logical array.
+    template <typename Reader, typename Op>
+    octave_value each_logical (const Reader& r, Op op)
+    {
+      return boost_oct::each_logical (r.size (), [&] (octave_idx_type i)
+      {
+        return bool (r.at (i, op));
+      });
+    }
   }
 }
 

@@ -21,19 +21,10 @@
 #ifndef BOCT_CHRONO_UNITS_H
 #define BOCT_CHRONO_UNITS_H
 
+#include "../frame/elementwise.h"
+
 #include <cstdint>
 #include <string>
-
-// The units, in the order of their values 0 to 5.
-enum class ChronoUnit
-{
-  Hours,
-  Minutes,
-  Seconds,
-  Milliseconds,
-  Microseconds,
-  Nanoseconds
-};
 
 // Unit strings as the help texts list them.
 #define BOCT_CHRONO_UNIT_STRINGS                                             \
@@ -50,26 +41,50 @@ enum class ChronoUnit
   "fit in a signed 64-bit integer, is an error.  Numbers of an integer " \
   "type (int64 and the like) are read exactly.\n"
 
-// The unit that NAME names: one of the plural names, the singular names
-// or the abbreviations, compared without regard to letter case (ASCII,
-// the whole string, nothing trimmed).  An unknown name raises the error
-// "unknown time unit: 'NAME'. Valid units: ...", NAME as the caller wrote
-// it; that message carries no function name.
-ChronoUnit parse_chrono_unit (const std::string& name);
+namespace boost_oct
+{
+  namespace chrono
+  {
+    // The units, in the order of their values 0 to 5.
+    enum class ChronoUnit
+    {
+      Hours,
+      Minutes,
+      Seconds,
+      Milliseconds,
+      Microseconds,
+      Nanoseconds
+    };
 
-// The plural name of UNIT ("hours").
-const char *chrono_unit_name (ChronoUnit unit);
+    // The unit that NAME names: one of the plural names, the singular
+    // names or the abbreviations, compared without regard to letter case
+    // (ASCII, the whole string, nothing trimmed).  Any other name is the
+    // failure "unknown time unit".
+    outcome<ChronoUnit> find_chrono_unit (const std::string& name);
 
-// Nanoseconds in one UNIT.
-std::int64_t nanoseconds_per (ChronoUnit unit);
+    // Raises the error "unknown time unit: 'NAME'. Valid units: ...", NAME
+    // as the caller wrote it; that message carries no function name.
+    [[noreturn]] void unknown_chrono_unit (const std::string& name);
 
-// The nanosecond count of COUNT whole UNITs, through Boost.Chrono's
-// duration_cast from the unit's own duration type.  Returns false, and
-// leaves NS alone, when the count does not fit in signed 64 bits.
-bool to_nanoseconds (std::int64_t count, ChronoUnit unit, std::int64_t& ns);
+    // The unit that NAME names, as find_chrono_unit finds it; an unknown
+    // name raises the error of unknown_chrono_unit.
+    ChronoUnit parse_chrono_unit (const std::string& name);
 
-// NS nanoseconds as a whole count of UNIT, truncated toward zero
-// (Boost.Chrono's duration_cast to the unit's own duration type).
-std::int64_t from_nanoseconds (std::int64_t ns, ChronoUnit unit);
+    // The plural name of UNIT ("hours").
+    const char *chrono_unit_name (ChronoUnit unit);
+
+    // Nanoseconds in one UNIT.
+    std::int64_t nanoseconds_per (ChronoUnit unit);
+
+    // The nanosecond count of COUNT whole UNITs, through Boost.Chrono's
+    // duration_cast from the unit's own duration type; the failure "out of
+    // range" when it does not fit in signed 64 bits.
+    outcome<std::int64_t> to_nanoseconds (std::int64_t count, ChronoUnit unit);
+
+    // NS nanoseconds as a whole count of UNIT, truncated toward zero
+    // (Boost.Chrono's duration_cast to the unit's own duration type).
+    std::int64_t from_nanoseconds (std::int64_t ns, ChronoUnit unit);
+  }
+}
 
 #endif

@@ -68,58 +68,64 @@ namespace
   }
 }
 
-std::int64_t
-ns_diff (std::int64_t end, std::int64_t start)
+namespace boost_oct
 {
-  return sat_sub (end, start);
-}
-
-cpu_times
-process_times_diff (const cpu_times& end, const cpu_times& start)
-{
-  return cpu_times (sat_sub (end.real, start.real),
-                        sat_sub (end.user, start.user),
-                        sat_sub (end.system, start.system));
-}
-
-octave_scalar_map
-process_time_record (const cpu_times& t)
-{
-  octave_scalar_map m;
-  m.setfield ("real", double (t.real));
-  m.setfield ("user", double (t.user));
-  m.setfield ("system", double (t.system));
-  m.setfield ("total", double (sat_add (t.user, t.system)));
-  return m;
-}
-
-void
-show_stop_prompt ()
-{
-  octave::__stdout__ () << "Press Ctrl+C to stop...\n";
-  octave::flush_stdout ();
-}
-
-void
-wait_for_interrupt ()
-{
-  for (;;)
+  namespace chrono
+  {
+    std::int64_t
+    ns_diff (std::int64_t end, std::int64_t start)
     {
-      if (! take_signal_flag (octave_signal_caught))
-        continue;
-      try
+      return sat_sub (end, start);
+    }
+
+    cpu_times
+    process_times_diff (const cpu_times& end, const cpu_times& start)
+    {
+      return cpu_times (sat_sub (end.real, start.real),
+                            sat_sub (end.user, start.user),
+                            sat_sub (end.system, start.system));
+    }
+
+    octave_scalar_map
+    process_time_record (const cpu_times& t)
+    {
+      octave_scalar_map m;
+      m.setfield ("real", double (t.real));
+      m.setfield ("user", double (t.user));
+      m.setfield ("system", double (t.system));
+      m.setfield ("total", double (sat_add (t.user, t.system)));
+      return m;
+    }
+
+    void
+    show_stop_prompt ()
+    {
+      octave::__stdout__ () << "Press Ctrl+C to stop...\n";
+      octave::flush_stdout ();
+    }
+
+    void
+    wait_for_interrupt ()
+    {
+      for (;;)
         {
-          octave_handle_signal ();
-        }
-      catch (const octave::interrupt_exception&)
-        {
-          // Octave marks an interrupt as being handled until its top level
-          // recovers from it.  The interrupt ends here, so clear the mark
-          // as that recovery does: the next Ctrl+C is then a fresh first
-          // one (left marked, it would be swallowed, and the one after it
-          // would count as a second press).
-          octave_interrupt_state = 0;
-          return;
+          if (! take_signal_flag (octave_signal_caught))
+            continue;
+          try
+            {
+              octave_handle_signal ();
+            }
+          catch (const octave::interrupt_exception&)
+            {
+              // Octave marks an interrupt as being handled until its top level
+              // recovers from it.  The interrupt ends here, so clear the mark
+              // as that recovery does: the next Ctrl+C is then a fresh first
+              // one (left marked, it would be swallowed, and the one after it
+              // would count as a second press).
+              octave_interrupt_state = 0;
+              return;
+            }
         }
     }
+  }
 }

@@ -30,51 +30,57 @@
 #include <cstdint>
 #include <type_traits>
 
-// A time point's count since its clock's epoch, in nanoseconds: the clocks
-// read here all count in nanoseconds, so the count is taken as it is.
-template <typename TimePoint>
-inline std::int64_t
-ns_since_epoch (const TimePoint& t)
+namespace boost_oct
 {
-  static_assert (std::is_same<typename TimePoint::period,
-                              boost::nano>::value,
-                 "the clock counts nanoseconds");
-  return t.time_since_epoch ().count ();
+  namespace chrono
+  {
+    // A time point's count since its clock's epoch, in nanoseconds: the clocks
+    // read here all count in nanoseconds, so the count is taken as it is.
+    template <typename TimePoint>
+    inline std::int64_t
+    ns_since_epoch (const TimePoint& t)
+    {
+      static_assert (std::is_same<typename TimePoint::period,
+                                  boost::nano>::value,
+                     "the clock counts nanoseconds");
+      return t.time_since_epoch ().count ();
+    }
+
+    // END minus START as signed 64-bit counts (saturated where the difference
+    // would not fit).
+    std::int64_t ns_diff (std::int64_t end, std::int64_t start);
+
+    template <typename TimePoint>
+    inline std::int64_t
+    elapsed_ns (const TimePoint& end, const TimePoint& start)
+    {
+      return ns_diff (ns_since_epoch (end), ns_since_epoch (start));
+    }
+
+    // A process-clock reading, or the difference of two: real, user and system
+    // time in nanoseconds.
+    typedef boost::chrono::process_cpu_clock::times cpu_times;
+
+    // The struct "real", "user", "system", "total" (user plus system), each
+    // a nanosecond count as a double.
+    octave_scalar_map process_time_record (const cpu_times& t);
+
+    // END minus START, component by component.
+    cpu_times process_times_diff (const cpu_times& end,
+                                  const cpu_times& start);
+
+    // Writes the line "Press Ctrl+C to stop..." to Octave's output and flushes
+    // that output all the way out (past the pager, when it is on), so that the
+    // user sees the line before the wait begins.
+    void show_stop_prompt ();
+
+    // Spins, without sleeping, until the user interrupts Octave (Ctrl+C), then
+    // returns normally: the interrupt ends the wait and nothing else.  The
+    // session stays ready for the next interrupt.  Other pending signals are
+    // handed to Octave as they come; whatever Octave raises for them other
+    // than the interrupt (an error, a request to exit) passes out.
+    void wait_for_interrupt ();
+  }
 }
-
-// END minus START as signed 64-bit counts (saturated where the difference
-// would not fit).
-std::int64_t ns_diff (std::int64_t end, std::int64_t start);
-
-template <typename TimePoint>
-inline std::int64_t
-elapsed_ns (const TimePoint& end, const TimePoint& start)
-{
-  return ns_diff (ns_since_epoch (end), ns_since_epoch (start));
-}
-
-// A process-clock reading, or the difference of two: real, user and system
-// time in nanoseconds.
-typedef boost::chrono::process_cpu_clock::times cpu_times;
-
-// The struct "real", "user", "system", "total" (user plus system), each
-// a nanosecond count as a double.
-octave_scalar_map process_time_record (const cpu_times& t);
-
-// END minus START, component by component.
-cpu_times process_times_diff (const cpu_times& end,
-                              const cpu_times& start);
-
-// Writes the line "Press Ctrl+C to stop..." to Octave's output and flushes
-// that output all the way out (past the pager, when it is on), so that the
-// user sees the line before the wait begins.
-void show_stop_prompt ();
-
-// Spins, without sleeping, until the user interrupts Octave (Ctrl+C), then
-// returns normally: the interrupt ends the wait and nothing else.  The
-// session stays ready for the next interrupt.  Other pending signals are
-// handed to Octave as they come; whatever Octave raises for them other than
-// the interrupt (an error, a request to exit) passes out.
-void wait_for_interrupt ();
 
 #endif

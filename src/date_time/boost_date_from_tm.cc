@@ -32,9 +32,8 @@ Other fields are ignored; fractions are truncated toward zero.
 
 Returns a struct with fields @qcode{"year"}, @qcode{"month"}, @qcode{"day"}.
 
-Based on boost::gregorian::date_from_tm().
+Based on @code{boost::gregorian::date_from_tm()}.
 
-Example:
 @example
 tm.tm_year = 105;  tm.tm_mon = 0;  tm.tm_mday = 1;
 d = boost_date_from_tm (tm);

@@ -42,6 +42,7 @@ boost_time_duration_abs (-1, 0, 0)
 @result{} struct with hours=1, minutes=0, seconds=0, fractional_seconds=0
 @end group
 @end example
+@seealso{boost_time_duration_invert_sign, boost_time_duration_is_negative, boost_time_duration_is_special}
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);

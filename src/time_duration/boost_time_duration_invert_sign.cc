@@ -40,6 +40,7 @@ boost_time_duration_invert_sign (-1, 0, 0)
    fractional_seconds=0, total_seconds=3600
 @end group
 @end example
+@seealso{boost_time_duration_abs, boost_time_duration_minus_time_duration, boost_time_duration_is_negative}
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);

@@ -25,7 +25,9 @@ BOCT_DEFUN (boost_time_duration_to_tm, R"--(-*- texinfo -*-
 Convert a time duration to a @code{tm} struct (compatible with C's
 @code{struct tm}).
 The time duration is specified as @var{hours}, @var{minutes}, and
-@var{seconds}.
+@var{seconds}, and as numbers only: unlike the other time-duration
+functions, this one reads no struct and no text.  Fractions are dropped,
+and a fourth argument is ignored.
 
 The fields of @var{tm_struct} are:
 @itemize

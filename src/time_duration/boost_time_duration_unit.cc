@@ -35,6 +35,7 @@ boost_time_duration_unit ()
 @result{} struct with hours=0, minutes=0, seconds=0, fractional_seconds=1
 @end group
 @end example
+@seealso{boost_time_duration_resolution, boost_time_duration_ticks_per_second, boost_time_duration_num_fractional_digits}
 @end deftypefn)--")
 {
   boost_oct::nargin_none (args);

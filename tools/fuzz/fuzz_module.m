@@ -81,6 +81,10 @@ endfunction
 function s = call_source (name, info, seed, k)
   h = mod (sum (double (name) .* (1:numel (name))), 1e6);
   rand ("twister", mod (seed * 1000003 + k * 7919 + h * 104729, 2^32));
+  if (strcmp (info.family, "stream"))
+    s = stream_source (name);
+    return;
+  endif
 
   ## Count: half the time one the function accepts, else any of 0..max+2.
   if (rand () < 0.5)
@@ -431,6 +435,80 @@ function s = chrono_unit ()
   else
     s = pick ({"'sec'", "'hr'", "'mins'", "'msec'", "'usec'", "' seconds'", ...
                "''", "'parsecs'", '"seconds"', "'seconds '", "'S'"});
+  endif
+endfunction
+
+## ---- Streams ------------------------------------------------------------------
+
+## A stream's life as Octave source: it is made (well-formed or not), then
+## 1 to 10 operations in a random order, each in try/catch so that a
+## refused one does not end the life: chunks with and without weights,
+## well-formed or hostile, reads, copies, display, deletion, and calls of
+## the registry with ids of its own making.  The variable s is cleared
+## first and last, so that a call depends on nothing before it.
+function s = stream_source (name)
+  kinds = {"count", "D", ""; "min", "D", ""; "max", "D", "";
+           "sum_and_variants", "D", ""; "mean_and_variants", "D", "";
+           "variance_and_variants", "D", "M"; "moment", "D", "K";
+           "weighted_mean_and_variants", "D", ""; "covariance", "2", ""};
+  i = randi (rows (kinds));
+  [fname, data_role, option_roles] = kinds{i, :};
+  r = rand ();
+  if (r < 0.7)
+    fname = quoted (fname);
+  elseif (r < 0.85)
+    fname = quoted (["boost_accumulators_" fname]);
+  else
+    fname = pick ({"'density'", "'tail'", "'foo'", "'boost_accumulators_'", ...
+                   "''", "'Count'", hostile("accumulators")});
+  endif
+  options = {};
+  if (! isempty (option_roles))
+    options = gen_accumulators (option_roles, numel (option_roles));
+  endif
+  if (rand () < 0.15)
+    options{end+1} = hostile ("accumulators");
+  endif
+  make = sprintf ("%s (%s)", name, strjoin ([{fname}, options], ", "));
+  ops = {};
+  for j = 1:randi (10)
+    [d, n, rows_d] = acc_data (1 + strcmp (data_role, "2"));
+    if (rand () < 0.15)
+      d = hostile ("accumulators");
+    endif
+    switch (randi (10))
+      case {1, 2, 3}
+        op = sprintf ("add (s, %s)", d);
+      case {4, 5}
+        w = acc_weights (ifelse_rows (data_role, n, rows_d));
+        if (rand () < 0.15)
+          w = hostile ("accumulators");
+        endif
+        op = sprintf ("s.add (%s, %s)", d, w);
+      case 6
+        op = pick ({"result (s)", "s.result ()", "disp (s)"});
+      case 7
+        op = pick ({"s2 = s; clear s2", "s2 = s; add (s2, 1); clear s2", ...
+                    "delete (s)", "add (s)", "add (s, 1, 2, 3)"});
+      case 8
+        op = sprintf ("__boost_accumulators_stream__ (%s, %s%s)", ...
+                      pick ({"'add'", "'result'", "'free'", "'describe'", "'new'", ...
+                             "'bogus'", "1", "{}"}), ...
+                      pick ({"s.id", "uint64 ([1 2])", "uint64 ([s.id(1), 0])", ...
+                             "uint64 ([s.id(1), s.id(2) + 1])", "[1 2]", ...
+                             "uint64 (1:3)", "'count'", hostile("accumulators")}), ...
+                      pick ({"", ", 1", sprintf(", %s", d)}));
+      otherwise
+        op = "r = result (s)";
+    endswitch
+    ops{end+1} = sprintf ("try, %s; catch, end_try_catch;", op);
+  endfor
+  s = sprintf ("clear s; s = %s; %s clear s", make, strjoin (ops, " "));
+endfunction
+
+function n = ifelse_rows (data_role, n, rows_d)
+  if (strcmp (data_role, "2"))
+    n = rows_d;
   endif
 endfunction
 

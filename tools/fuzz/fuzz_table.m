@@ -44,6 +44,7 @@ function info = fuzz_table (name)
     '^boost_(ptime|date)_',                                      'date_time'
     '^boost_chrono_duration_',                                   'chrono_duration'
     '^boost_(chrono_\w+_clock|thread_clock|process_cpu_clock)_', 'clock'
+    '^boost_accumulators_stream$',                               'stream'
     '^boost_accumulators_',                                      'accumulators'
   };
 
@@ -106,6 +107,8 @@ function info = fuzz_table (name)
     '^boost_accumulators_(pot_tail_mean|peaks_over_threshold_and_variants)$', 2, 3, 'DHW'
     '^boost_accumulators_pot_quantile_and_variants$',          2, 3, 'DPH'
     '^boost_accumulators_weighted_peaks_over_threshold_and_variants$', 3, 3, 'DHW'
+    ## streams: each call is a life of one stream (fuzz_module)
+    '^boost_accumulators_stream$',                             1, 3, ''
     '^boost_accumulators_',                                    1, 4, ''
     ## anything else
     '',                                                        0, 4, ''

@@ -15,9 +15,7 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "checked_count.h"
-
-#include "../frame/frame.h"
+#include "chrono_checked.h"
 
 #include <limits>
 
@@ -25,55 +23,64 @@ namespace boost_oct
 {
   namespace chrono
   {
-    [[noreturn]] static void
-    out_of_range (const char *who)
-    {
-      fail (who, "the result does not fit in a signed 64-bit count of "
-            "nanoseconds");
-    }
+    static const char *const does_not_fit
+      = "the result does not fit in a signed 64-bit count of nanoseconds";
+    static const char *const by_zero = "division by zero";
 
-    std::int64_t
-    checked_sum (const char *who, std::int64_t a, std::int64_t b)
+    outcome<std::int64_t>
+    checked_sum (std::int64_t a, std::int64_t b)
     {
       std::int64_t r;
       if (__builtin_add_overflow (a, b, &r))
-        out_of_range (who);
+        return outcome<std::int64_t>::failure (does_not_fit);
       return r;
     }
 
-    std::int64_t
-    checked_difference (const char *who, std::int64_t a, std::int64_t b)
+    outcome<std::int64_t>
+    checked_difference (std::int64_t a, std::int64_t b)
     {
       std::int64_t r;
       if (__builtin_sub_overflow (a, b, &r))
-        out_of_range (who);
+        return outcome<std::int64_t>::failure (does_not_fit);
       return r;
     }
 
-    std::int64_t
-    checked_product (const char *who, std::int64_t a, std::int64_t b)
+    outcome<std::int64_t>
+    checked_product (std::int64_t a, std::int64_t b)
     {
       std::int64_t r;
       if (__builtin_mul_overflow (a, b, &r))
-        out_of_range (who);
+        return outcome<std::int64_t>::failure (does_not_fit);
       return r;
     }
 
-    std::int64_t
-    checked_quotient (const char *who, std::int64_t a, std::int64_t b)
+    outcome<std::int64_t>
+    checked_quotient (std::int64_t a, std::int64_t b)
     {
+      if (b == 0)
+        return outcome<std::int64_t>::failure (by_zero);
       if (b == -1 && a == std::numeric_limits<std::int64_t>::min ())
-        out_of_range (who);
+        return outcome<std::int64_t>::failure (does_not_fit);
       return a / b;
     }
 
-    std::int64_t
-    safe_remainder (std::int64_t a, std::int64_t b)
+    outcome<std::int64_t>
+    checked_remainder (std::int64_t a, std::int64_t b)
     {
+      if (b == 0)
+        return outcome<std::int64_t>::failure (by_zero);
       // INT64_MIN % -1 traps on x86-64 although its value, 0, fits.
       if (b == -1)
-        return 0;
+        return std::int64_t (0);
       return a % b;
+    }
+
+    outcome<double>
+    checked_ratio (std::int64_t a, std::int64_t b)
+    {
+      if (b == 0)
+        return outcome<double>::failure (by_zero);
+      return double (a) / double (b);
     }
   }
 }

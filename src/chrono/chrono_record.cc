@@ -15,15 +15,27 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "duration_record.h"
+#include "chrono_record.h"
 
 #include "../frame/frame.h"
 
-octave_scalar_map
-duration_record (std::int64_t ns)
+namespace boost_oct
 {
-  octave_scalar_map m;
-  m.setfield ("count", double (ns));
-  m.setfield ("unit", boost_oct::text_value ("nanoseconds"));
-  return m;
+  namespace chrono
+  {
+    octave_scalar_map
+    duration_record (std::int64_t ns)
+    {
+      return duration_record (octave_value (double (ns)));
+    }
+
+    octave_scalar_map
+    duration_record (const octave_value& counts)
+    {
+      octave_scalar_map m;
+      m.setfield ("count", counts);
+      m.setfield ("unit", text_value ("nanoseconds"));
+      return m;
+    }
+  }
 }

@@ -15,22 +15,18 @@
 ## You should have received a copy of the GNU General Public License along
 ## with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-## A tour of the package: run with `make demo`.
+## -*- texinfo -*-
+## @deftypefn {} {} boost_demo ()
+## Take a tour of the package: call functions of every family and print
+## each call with its result, errors included.
+##
+## The tour runs for a few seconds: it also times statistics of 10^6 and
+## 10^7 samples.  The plots are in the demos of single functions, for
+## example @code{demo boost_accumulators_density}.
+## @seealso{boost_accumulators_density, boost_time_duration_to_simple_string}
+## @end deftypefn
 
-1;
-function show (label, value)
-  printf ("  %-62s ", label);
-  if (ischar (value))
-    printf ("%s\n", value);
-  elseif (isstruct (value))
-    f = fieldnames (value);
-    parts = cellfun (@(n) sprintf ("%s=%s", n, num2str (value.(n))), f, ...
-                     "UniformOutput", false);
-    printf ("%s\n", strjoin (parts', ", "));
-  else
-    printf ("%s\n", mat2str (value, 10));
-  endif
-endfunction
+function boost_demo ()
 
 printf ("Time durations (Boost.Date_Time)\n");
 show ("to_simple_string (1, 2, 3)", boost_time_duration_to_simple_string (1, 2, 3));
@@ -153,3 +149,41 @@ show ("tail_variate ([8, 3; 5, 7; 9, 2; 3, 6], 3, 'left')", ...
 z = [randn(1e7, 1), (1:1e7)'];
 tic;  r = boost_accumulators_tail_variate (z, 3);  t = toc;
 show (sprintf ("rows of the 3 largest of 1e7 normal samples (%.0f ms)", 1e3 * t), r.tail_variate);
+
+printf ("\nStreams: a statistics function fed in chunks (Boost.Accumulators)\n");
+s = boost_accumulators_stream ("variance_and_variants", "immediate");
+randn ("seed", 2);
+for k = 1:100
+  add (s, randn (1e5, 1));      # e.g. blocks read from a file with fread
+endfor
+show ("stream of variance_and_variants, 100 chunks of 1e5", result (s));
+s = boost_accumulators_stream ("moment", 2);
+add (s, [2, 4]);
+s.add (5);
+show ("moment 2 of the chunks [2, 4] and 5", result (s));
+show ("moment ([2, 4, 5], 2) in one call", boost_accumulators_moment ([2, 4, 5], 2));
+
+printf ("\nPlots: the demos of single functions draw them\n");
+printf ("  demo %s\n", "boost_accumulators_density", ...
+        "boost_accumulators_weighted_density", ...
+        "boost_accumulators_p_square_cumulative_distribution", ...
+        "boost_accumulators_extended_p_square", ...
+        "boost_accumulators_tail_quantile", ...
+        "boost_accumulators_pot_quantile_and_variants");
+printf ("  demo %s\n", "boost_chrono_steady_clock_now", "boost_process_cpu_clock_now");
+
+endfunction
+
+function show (label, value)
+  printf ("  %-62s ", label);
+  if (ischar (value))
+    printf ("%s\n", value);
+  elseif (isstruct (value))
+    f = fieldnames (value);
+    parts = cellfun (@(n) sprintf ("%s=%s", n, num2str (value.(n))), f, ...
+                     "UniformOutput", false);
+    printf ("%s\n", strjoin (parts', ", "));
+  else
+    printf ("%s\n", mat2str (value, 10));
+  endif
+endfunction

@@ -15,20 +15,31 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-// The duration record of the chrono family: a nanosecond count handed back
+// The duration record of the chrono family: nanosecond counts handed back
 // as a struct with "count" and "unit" ("nanoseconds").  The arithmetic
-// functions and the clock readings return it.
+// functions and the clock readings return it; an array call returns one
+// record whose "count" is an array and whose "unit" stays one text.
 
-#ifndef BOCT_DURATION_RECORD_H
-#define BOCT_DURATION_RECORD_H
+#ifndef BOCT_CHRONO_RECORD_H
+#define BOCT_CHRONO_RECORD_H
 
 #include <octave/oct.h>
 #include <octave/ov-struct.h>
 
 #include <cstdint>
 
-// "count": NS as the nearest double (exact up to 2^53 ns); "unit":
-// 'nanoseconds'.
-octave_scalar_map duration_record (std::int64_t ns);
+namespace boost_oct
+{
+  namespace chrono
+  {
+    // "count": NS as the nearest double (exact up to 2^53 ns); "unit":
+    // 'nanoseconds'.
+    octave_scalar_map duration_record (std::int64_t ns);
+
+    // "count": COUNTS as given (a double, or a double array of nanosecond
+    // counts); "unit": 'nanoseconds'.
+    octave_scalar_map duration_record (const octave_value& counts);
+  }
+}
 
 #endif

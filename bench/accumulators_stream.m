@@ -1,0 +1,137 @@
+## Copyright (C) 2026 The octave-boost developers
+##
+## This file is part of the boost package for Octave.
+##
+## This program is free software: you can redistribute it and/or modify it
+## under the terms of the GNU General Public License as published by the
+## Free Software Foundation, either version 3 of the License, or (at your
+## option) any later version.
+##
+## This program is distributed in the hope that it will be useful, but
+## WITHOUT ANY WARRANTY; without even the implied warranty of
+## MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+## General Public License for more details.
+##
+## You should have received a copy of the GNU General Public License along
+## with this program.  If not, see <https://www.gnu.org/licenses/>.
+
+## Times each statistics function that has a stream against its stream: the
+## same 10^7 doubles (1% NaN) given to the function in one call, and fed to
+## boost_accumulators_stream in chunks of 10^5 (the chunks made
+## beforehand, so that only the feeding is timed).  Prints the ratio
+## stream / function, whose goal is 1.1 at most, with "MISSED" beside a
+## ratio above it.  For the record it also times the function called once
+## on each chunk, which pays what chunks cost whatever reads them, and
+## prints stream / that: what the stream itself adds (the class's method
+## call, the registry).  CPU time, median of 7 runs, the three alternated.
+## Run with `make bench`.
+
+1;
+
+function t = cpu_time (f)
+  t0 = cputime ();
+  f ();
+  t = cputime () - t0;
+endfunction
+
+function called_on_chunks (f, opts, chunks, wchunks)
+  if (isempty (wchunks))
+    for k = 1:numel (chunks)
+      f (chunks{k}, opts{:});
+    endfor
+  else
+    for k = 1:numel (chunks)
+      f (chunks{k}, wchunks{k}, opts{:});
+    endfor
+  endif
+endfunction
+
+function r = fed_in_chunks (name, opts, chunks, wchunks)
+  s = boost_accumulators_stream (name, opts{:});
+  if (isempty (wchunks))
+    for k = 1:numel (chunks)
+      add (s, chunks{k});
+    endfor
+  else
+    for k = 1:numel (chunks)
+      add (s, chunks{k}, wchunks{k});
+    endfor
+  endif
+  r = result (s);
+endfunction
+
+n = 1e7;
+chunk = 1e5;
+reps = 7;
+randn ("seed", 42);
+x = randn (n, 1);
+x(randperm (n, n / 100)) = NaN;
+rand ("seed", 42);
+w = rand (n, 1);
+xy = reshape (x, [], 2);
+
+## name, options, weighted, rows
+table = {
+  "count",                      {},             false, false
+  "min",                        {},             false, false
+  "max",                        {},             false, false
+  "sum_and_variants",           {},             false, false
+  "sum_and_variants",           {},             true,  false
+  "mean_and_variants",          {},             false, false
+  "mean_and_variants",          {},             true,  false
+  "variance_and_variants",      {"lazy"},       false, false
+  "variance_and_variants",      {"immediate"},  false, false
+  "moment",                     {2},            false, false
+  "moment",                     {5},            false, false
+  "weighted_mean_and_variants", {},             true,  false
+  "covariance",                 {},             false, true
+};
+
+printf ("\nStreams: %d doubles (1%% NaN) in chunks of %d against one call, CPU time, median of %d runs\n",
+        n, chunk, reps);
+printf ("%-38s %8s %9s %9s %7s %6s %12s\n", "function", "call ms", "chunks ms",
+        "stream ms", "ratio", "goal", "stream/chunks");
+for i = 1:rows (table)
+  [name, opts, weighted, by_rows] = table{i, :};
+  f = str2func (["boost_accumulators_" name]);
+  if (by_rows)
+    data = xy;
+    edges = 0:chunk/2:rows (xy);
+    chunks = arrayfun (@(k) xy(edges(k)+1:edges(k+1), :), 1:numel (edges) - 1,
+                       "uniformoutput", false);
+  else
+    data = x;
+    chunks = mat2cell (x, repmat (chunk, 1, n / chunk), 1);
+  endif
+  wchunks = {};
+  args = {data, opts{:}};
+  if (weighted)
+    wchunks = mat2cell (w, repmat (chunk, 1, n / chunk), 1);
+    args = {data, w, opts{:}};
+  endif
+  one = @() f (args{:});
+  each = @() called_on_chunks (f, opts, chunks, wchunks);
+  fed = @() fed_in_chunks (name, opts, chunks, wchunks);
+  assert (isequaln (one (), fed ()));     # and both loaded, caches warm
+  t = NaN (reps, 3);
+  for r = 1:reps
+    t(r, 1) = cpu_time (one);
+    t(r, 2) = cpu_time (each);
+    t(r, 3) = cpu_time (fed);
+  endfor
+  m = median (t, 1);
+  ratio = m(3) / m(1);
+  label = name;
+  if (! isempty (opts))
+    label = sprintf ("%s (%s)", name, num2str (opts{1}));
+  endif
+  if (weighted)
+    label = [label " weighted"];
+  endif
+  verdict = "";
+  if (! (ratio <= 1.1))
+    verdict = " MISSED";
+  endif
+  printf ("%-38s %8.2f %9.2f %9.2f %7.3f %6s %12.3f%s\n", label, 1e3 * m(1),
+          1e3 * m(2), 1e3 * m(3), ratio, "<=1.1", m(3) / m(2), verdict);
+endfor

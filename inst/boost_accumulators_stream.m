@@ -1,0 +1,619 @@
+## Copyright (C) 2026 The octave-boost developers
+##
+## This file is part of the boost package for Octave.
+##
+## This program is free software: you can redistribute it and/or modify it
+## under the terms of the GNU General Public License as published by the
+## Free Software Foundation, either version 3 of the License, or (at your
+## option) any later version.
+##
+## This program is distributed in the hope that it will be useful, but
+## WITHOUT ANY WARRANTY; without even the implied warranty of
+## MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+## General Public License for more details.
+##
+## You should have received a copy of the GNU General Public License along
+## with this program.  If not, see <https://www.gnu.org/licenses/>.
+
+classdef boost_accumulators_stream < handle
+
+  ## -*- texinfo -*-
+  ## @deftypefn  {} {@var{s} =} boost_accumulators_stream (@var{name}, @var{option}, @dots{})
+  ## @deftypefnx {} {} add (@var{s}, @var{data})
+  ## @deftypefnx {} {} add (@var{s}, @var{data}, @var{weights})
+  ## @deftypefnx {} {@var{r} =} result (@var{s})
+  ## A statistics function as a stream: an estimator that lives across calls,
+  ## is fed its data in chunks and can be read at any time.  Its results are
+  ## those of the function called once on all the data, so data that never
+  ## sits in memory at once (a file read in blocks, samples that keep
+  ## arriving) can be reduced with Boost.Accumulators.
+  ##
+  ## @var{name} is the statistics function, with or without the
+  ## @code{boost_accumulators_} prefix: @qcode{"count"}, @qcode{"min"},
+  ## @qcode{"max"}, @qcode{"sum_and_variants"}, @qcode{"mean_and_variants"},
+  ## @qcode{"variance_and_variants"}, @qcode{"moment"},
+  ## @qcode{"weighted_mean_and_variants"} or @qcode{"covariance"}.
+  ## @var{option}, @dots{} are exactly the arguments that the function takes
+  ## after @var{data}, in its order, with @var{weights} left out (the order
+  ## @var{k} of @qcode{"moment"}, the @var{method} of
+  ## @qcode{"variance_and_variants"}).  They are checked when the stream is
+  ## made, with the function's own messages.
+  ##
+  ## @code{add (@var{s}, @var{data})}, or @code{@var{s}.add (@var{data})},
+  ## feeds a chunk: numbers, read in storage order as the function reads its
+  ## @var{data}, or for @qcode{"covariance"} rows of X and Y (an empty chunk
+  ## of rows is @code{zeros (0, 2)}).  @code{add (@var{s}, @var{data},
+  ## @var{weights})} gives each element its weight, for the functions that
+  ## take @var{weights}; where the weights are optional
+  ## (@qcode{"sum_and_variants"}, @qcode{"mean_and_variants"}) the first
+  ## chunk decides whether the stream is weighted, and a later chunk that
+  ## differs is an error.  Each chunk is checked as the function checks
+  ## @var{data} and @var{weights}, with the same messages, and a chunk that
+  ## fails its checks changes nothing in the stream.  Empty chunks and chunks
+  ## of NaN are fine.
+  ##
+  ## @code{result (@var{s})}, or @code{@var{s}.result ()}, can be called at
+  ## any time and as often as wanted, and adding may go on after it.  After
+  ## the chunks @var{c1}, @dots{}, @var{cn} it returns exactly what the
+  ## function returns for @code{[@var{c1}(:); @dots{}; @var{cn}(:)]} (the rows
+  ## stacked for @qcode{"covariance"}) with the same options, in the same
+  ## shape, with the same fields in the same order, and makes the function's
+  ## check for no samples.
+  ##
+  ## The stream holds the function's estimator only (its running sums and
+  ## counts), never the data: its memory does not grow with the data fed.
+  ##
+  ## An @code{add} interrupted by Ctrl+C ends at once, as the function does,
+  ## but the chunk is then fed in part: the stream refuses any further use
+  ## with an error that says so, and a new stream must be made.
+  ##
+  ## @var{s} is a handle object: a copy (@code{@var{s2} = @var{s}}) is the
+  ## same stream, and the estimator is freed when the last reference to it
+  ## goes.  A stream freed with @code{delete (@var{s})}, or cleared from
+  ## memory by @code{clear all} or @code{clear functions}, is an error to use.
+  ## A stream cannot be saved with @code{save}.
+  ##
+  ## @code{help boost_accumulators_stream.add} and
+  ## @code{help boost_accumulators_stream.result} describe the methods.
+  ##
+  ## @example
+  ## @group
+  ## s = boost_accumulators_stream ("moment", 2);
+  ## add (s, [2, 4]);
+  ## add (s, 5);
+  ## result (s)
+  ## @result{} 15
+  ## @end group
+  ## @end example
+  ##
+  ## Mean and variance of a binary file of doubles, read in blocks of a
+  ## million (the last block read may be empty):
+  ##
+  ## @example
+  ## @group
+  ## s = boost_accumulators_stream ("variance_and_variants", "immediate");
+  ## fid = fopen ("samples.bin");
+  ## while (! feof (fid))
+  ##   add (s, fread (fid, 1e6, "double"));
+  ## endwhile
+  ## fclose (fid);
+  ## r = result (s)
+  ## @result{} r.variance, r.mean, r.count and r.method of all the samples
+  ## @end group
+  ## @end example
+  ## @seealso{boost_accumulators_count, boost_accumulators_mean_and_variants, boost_accumulators_variance_and_variants, boost_accumulators_moment, boost_accumulators_covariance}
+  ## @end deftypefn
+
+  ## The registry's id of the estimator: [token, serial], uint64.  Readable
+  ## from outside the class, so that an object made before Octave cleared
+  ## the class ('clear functions') still reaches the registry, which then
+  ## says that the stream no longer exists.
+  properties (SetAccess = private, Hidden)
+    id = uint64 ([]);
+  endproperties
+
+  ## save turns a classdef object into a struct of all its properties; this
+  ## one refuses to be read, so that saving a stream is an error.
+  properties (Dependent, Hidden, Access = private)
+    not_saved
+  endproperties
+
+  methods
+
+    function s = boost_accumulators_stream (name, varargin)
+      if (nargin < 1)
+        error ("boost_accumulators_stream: NAME must be the name of a statistics function");
+      endif
+      s.id = __boost_accumulators_stream__ ("new", name, varargin{:});
+    endfunction
+
+    ## -*- texinfo -*-
+    ## @deftypefn  {} {} add (@var{s}, @var{data})
+    ## @deftypefnx {} {} add (@var{s}, @var{data}, @var{weights})
+    ## Feed the chunk @var{data} (with its @var{weights}) to stream @var{s}.
+    ## @seealso{boost_accumulators_stream}
+    ## @end deftypefn
+    function add (s, data, weights)
+      if (nargin == 2)
+        __boost_accumulators_stream__ ("add", s.id, data);
+      elseif (nargin == 3)
+        __boost_accumulators_stream__ ("add", s.id, data, weights);
+      else
+        __boost_accumulators_stream__ ("add", s.id);
+      endif
+    endfunction
+
+    ## -*- texinfo -*-
+    ## @deftypefn {} {@var{r} =} result (@var{s})
+    ## The value of the stream's function for all the chunks fed to
+    ## @var{s} so far.
+    ## @seealso{boost_accumulators_stream}
+    ## @end deftypefn
+    function r = result (s)
+      r = __boost_accumulators_stream__ ("result", s.id);
+    endfunction
+
+    ## Frees the estimator when the last reference to the stream goes.
+    function delete (s)
+      try
+        __boost_accumulators_stream__ ("free", s.id);
+      catch
+        ## Octave is ending, or the registry is gone with its streams.
+      end_try_catch
+    endfunction
+
+    function disp (s)
+      printf ("  <%s>\n", __boost_accumulators_stream__ ("describe", s.id));
+    endfunction
+
+    ## Two streams are equal when they are the same stream (copies of one
+    ## handle).
+    function tf = eq (a, b)
+      tf = isa (a, "boost_accumulators_stream") ...
+           && isa (b, "boost_accumulators_stream") && isequal (a.id, b.id);
+    endfunction
+
+    function tf = ne (a, b)
+      tf = ! eq (a, b);
+    endfunction
+
+    function tf = isequal (a, varargin)
+      tf = true;
+      for i = 1:numel (varargin)
+        tf = tf && eq (a, varargin{i});
+      endfor
+    endfunction
+
+    function tf = isequaln (a, varargin)
+      tf = isequal (a, varargin{:});
+    endfunction
+
+    function v = get.not_saved (s)
+      error ("boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+    endfunction
+
+    function saveobj (s)
+      error ("boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+    endfunction
+
+  endmethods
+
+endclassdef
+
+## ---- The identity: a stream equals the function on all its chunks --------
+
+## Random data with NaN, +-Inf, signed zeros and ties; random options and
+## random chunkings (one chunk, many, empty and one-element chunks, any
+## shape); the result read after some of the chunks, then adding goes on.
+%!function x = random_values (n)
+%!  if (rand () < 0.4)
+%!    ## One to three distinct values, from the extremes' edge cases.
+%!    edge = [Inf, -Inf, NaN, realmax, -realmax, 0, -0, 1];
+%!    pool = edge(randperm (numel (edge), randi (3)));
+%!    x = pool(randi (numel (pool), n, 1))(:);
+%!    return;
+%!  endif
+%!  x = round (4 * randn (n, 1)) / 2;
+%!  pick = rand (n, 1);
+%!  x(pick < 0.1) = NaN;
+%!  x(pick >= 0.1 & pick < 0.13) = Inf;
+%!  x(pick >= 0.13 & pick < 0.16) = -Inf;
+%!  x(pick >= 0.16 & pick < 0.2) = -0;
+%!endfunction
+%!
+%!function w = random_weights (n)
+%!  w = rand (n, 1) * 3;
+%!  pick = rand (n, 1);
+%!  w(pick < 0.1) = NaN;
+%!  w(pick >= 0.1 & pick < 0.15) = 0;
+%!  w(pick >= 0.15 & pick < 0.2) = -1;
+%!endfunction
+%!
+%!## Cut points for N elements: one chunk, or many with empty and
+%!## one-element chunks among them.
+%!function bounds = random_cuts (n)
+%!  if (rand () < 0.2)
+%!    bounds = [0, n];
+%!  else
+%!    k = randi (8);
+%!    cuts = sort (floor ((n + 1) * rand (1, k)));
+%!    cuts(rand (1, k) < 0.3) = cuts(max (1, end - 1));   # empty chunks
+%!    bounds = [0, sort(cuts), n];
+%!  endif
+%!endfunction
+%!
+%!## A chunk of numbers in a random shape with the same storage order.
+%!function c = any_shape (c)
+%!  n = numel (c);
+%!  r = rand ();
+%!  if (r < 0.3)
+%!    c = reshape (c, 1, n);
+%!  elseif (r < 0.5 && mod (n, 2) == 0 && n > 0)
+%!    c = reshape (c, 2, n / 2);
+%!  elseif (r < 0.6 && n == 0)
+%!    c = zeros (0, 3);
+%!  endif
+%!endfunction
+%!
+## OP () must fail with the message MSG.
+%!function fails_with (op, msg)
+%!  try
+%!    op ();
+%!  catch err
+%!    assert (err.message, msg);
+%!    return;
+%!  end_try_catch
+%!  error ("no error, where the message was to be: %s", msg);
+%!endfunction
+%!
+%!function same_value (r, f, what)
+%!  if (! isequaln (r, f))
+%!    disp (r); disp (f);
+%!    error ("stream and function differ: %s", what);
+%!  endif
+%!  if (isnumeric (r) && ! isequal (signbit (r), signbit (f)))
+%!    error ("stream and function differ in the sign of zero: %s", what);
+%!  endif
+%!endfunction
+%!
+%!## One trial: function NAME with options OPTS, weighted or not, rows or
+%!## numbers; N elements (rows) fed in random chunks, the result compared
+%!## after some of them and after all.
+%!function trial (name, opts, weighted, rows, n)
+%!  f = str2func (["boost_accumulators_" name]);
+%!  if (rows)
+%!    data = [random_values(n), random_values(n), random_values(n)];
+%!  else
+%!    data = random_values (n);
+%!  endif
+%!  w = random_weights (n);
+%!  if (rand () < 0.5)
+%!    s = boost_accumulators_stream (name, opts{:});
+%!  else
+%!    s = boost_accumulators_stream (["boost_accumulators_" name], opts{:});
+%!  endif
+%!  bounds = random_cuts (n);
+%!  what = sprintf ("%s, options %s, n = %d, cuts %s", name,
+%!                  disp (opts), n, mat2str (bounds));
+%!  for k = 1:numel (bounds) - 1
+%!    i = bounds(k) + 1 : bounds(k+1);
+%!    if (rows)
+%!      chunk = data(i, 1:randi ([2, 3]));
+%!    else
+%!      chunk = any_shape (data(i));
+%!    endif
+%!    if (! weighted)
+%!      add (s, chunk);
+%!    elseif (rand () < 0.5)
+%!      add (s, chunk, w(i)');
+%!    else
+%!      s.add (chunk, w(i));
+%!    endif
+%!    if (rand () < 0.3 || k == numel (bounds) - 1)
+%!      upto = 1:bounds(k+1);
+%!      args = {};
+%!      if (weighted)
+%!        args = {w(upto)};
+%!      endif
+%!      if (rows)
+%!        x = data(upto, 1:2);
+%!      else
+%!        x = data(upto);
+%!      endif
+%!      try
+%!        expected = f (x, args{:}, opts{:});
+%!      catch err
+%!        expected = err.message;
+%!      end_try_catch
+%!      try
+%!        if (rand () < 0.5)
+%!          got = result (s);
+%!        else
+%!          got = s.result ();
+%!        endif
+%!      catch err
+%!        got = err.message;
+%!      end_try_catch
+%!      same_value (got, expected, sprintf ("%s, after chunk %d", what, k));
+%!    endif
+%!  endfor
+%!endfunction
+%!
+%!function opts = random_options (name)
+%!  switch (name)
+%!    case "moment"
+%!      opts = {randi(5)};
+%!    case "variance_and_variants"
+%!      opts = {{}, {"lazy"}, {"immediate"}}{randi (3)};
+%!    otherwise
+%!      opts = {};
+%!  endswitch
+%!endfunction
+
+%!test
+%! rand ("seed", 1);  randn ("seed", 1);
+%! for name = {"count", "min", "max", "sum_and_variants", "mean_and_variants", ...
+%!             "variance_and_variants", "moment", "weighted_mean_and_variants", ...
+%!             "covariance"}
+%!   for t = 1:100
+%!     weighted = strcmp (name{1}, "weighted_mean_and_variants") ...
+%!                || (any (strcmp (name{1}, {"sum_and_variants", "mean_and_variants"}))
+%!                    && rand () < 0.5);
+%!     trial (name{1}, random_options (name{1}), weighted,
+%!            strcmp (name{1}, "covariance"), floor (61 * rand ()));
+%!   endfor
+%! endfor
+
+## A chunk of another numeric kind is converted as the function converts
+## its DATA.
+%!test
+%! s = boost_accumulators_stream ("sum_and_variants");
+%! add (s, int8 ([1, 2; 3, 4]));  add (s, single ([0.5, NaN]));  add (s, true);
+%! assert (result (s), boost_accumulators_sum_and_variants ([1, 3, 2, 4, 0.5, NaN, 1]));
+
+## ---- Making a stream: NAME and the options ---------------------------------
+
+%!test
+%! for c = {{"moment", 7}, {"moment", 0}, {"moment", 2.5}, {"boost_accumulators_moment", NaN}}
+%!   fails_with (@() boost_accumulators_stream (c{1}{:}),
+%!               "boost_accumulators_moment: K must be a positive integer between 1 and 5");
+%! endfor
+%!error <boost_accumulators_variance_and_variants: METHOD must be 'lazy' or 'immediate'> boost_accumulators_stream ("variance_and_variants", "Lazy")
+%!error <boost_accumulators_variance_and_variants: METHOD must be 'lazy' or 'immediate'> boost_accumulators_stream ("variance_and_variants", 1)
+%!error <boost_accumulators_stream: boost_accumulators_moment takes 1 option after DATA> boost_accumulators_stream ("moment")
+%!error <boost_accumulators_stream: boost_accumulators_moment takes 1 option after DATA> boost_accumulators_stream ("moment", 2, 3)
+%!error <boost_accumulators_stream: boost_accumulators_variance_and_variants takes 0 to 1 options after DATA> boost_accumulators_stream ("variance_and_variants", "lazy", 1)
+%!error <boost_accumulators_stream: boost_accumulators_count takes no options> boost_accumulators_stream ("count", 1)
+## WEIGHTS are not an option: they come with each chunk
+%!error <boost_accumulators_stream: boost_accumulators_weighted_mean_and_variants takes no options; WEIGHTS come with each chunk> boost_accumulators_stream ("weighted_mean_and_variants", [1, 2])
+%!error <boost_accumulators_stream: no statistics function 'foo' has a stream> boost_accumulators_stream ("foo")
+%!error <boost_accumulators_stream: no statistics function 'Count' has a stream> boost_accumulators_stream ("Count")
+%!error <boost_accumulators_stream: no statistics function 'boost_accumulators_' has a stream> boost_accumulators_stream ("boost_accumulators_")
+%!error <boost_accumulators_stream: NAME must be the name of a statistics function> boost_accumulators_stream ()
+%!error <boost_accumulators_stream: NAME must be the name of a statistics function> boost_accumulators_stream (3)
+%!error <boost_accumulators_stream: NAME must be the name of a statistics function> boost_accumulators_stream ({"count"})
+%!error <boost_accumulators_stream: NAME must be the name of a statistics function> boost_accumulators_stream (["count"; "count"])
+
+## ---- Chunks: the function's checks, and a failed chunk changes nothing ----
+
+%!function check_refused (s, chunk, msg)
+%!  before = result (s);
+%!  fails_with (@() add (s, chunk{:}), msg);
+%!  assert (result (s), before);
+%!endfunction
+
+%!test
+%! s = boost_accumulators_stream ("moment", 2);
+%! add (s, [1, 2]);
+%! m = "boost_accumulators_moment: DATA must be a numeric matrix";
+%! for c = {{{1}}, {"ab"}, {[1+2i, 3]}, {struct("a", 1)}, {@sin}}
+%!   check_refused (s, c{1}, m);
+%! endfor
+%! check_refused (s, {[3, 4], [1, 1]}, "boost_accumulators_stream: boost_accumulators_moment takes no WEIGHTS");
+%! add (s, [3, NaN; 4, 5]);
+%! assert (result (s), boost_accumulators_moment ([1, 2, 3, 4, NaN, 5], 2));
+
+%!test
+%! s = boost_accumulators_stream ("weighted_mean_and_variants");
+%! add (s, [1, 2, 3], [1, 1, 2]);
+%! p = "boost_accumulators_weighted_mean_and_variants: ";
+%! check_refused (s, {[4, 5]}, "boost_accumulators_stream: boost_accumulators_weighted_mean_and_variants needs WEIGHTS with every chunk");
+%! check_refused (s, {[4, 5], [1, 1, 1]}, [p "WEIGHTS must have the same number of elements as DATA"]);
+%! check_refused (s, {[4, 5], {1, 1}}, [p "WEIGHTS must be a numeric matrix"]);
+%! check_refused (s, {[4, 5], [1, 1i]}, [p "WEIGHTS must be a numeric matrix"]);
+%! check_refused (s, {{4, 5}, [1, 1, 1]}, [p "DATA must be a numeric matrix"]);
+%! add (s, [4; 5], [2, NaN]);
+%! assert (result (s), boost_accumulators_weighted_mean_and_variants ([1, 2, 3, 4, 5], [1, 1, 2, 2, NaN]));
+
+%!test
+%! s = boost_accumulators_stream ("covariance");
+%! add (s, [1, 2; 1, 4]);
+%! m = "boost_accumulators_covariance: DATA must have at least 2 columns";
+%! check_refused (s, {[1; 2; 3]}, m);
+%! check_refused (s, {[]}, m);
+%! check_refused (s, {zeros(5, 0)}, m);
+%! check_refused (s, {[1, 2; 3, 4], [1, 1]}, "boost_accumulators_stream: boost_accumulators_covariance takes no WEIGHTS");
+%! add (s, zeros (0, 2));  add (s, [2, 3, 9; 6, 1, NaN]);
+%! assert (result (s), -1.75);
+
+## Optional WEIGHTS: the first chunk that passes its checks decides
+%!test
+%! s = boost_accumulators_stream ("mean_and_variants");
+%! check_refused (s, {[1, 2], [1, 1, 1]}, "boost_accumulators_mean_and_variants: WEIGHTS must have the same number of elements as DATA");
+%! add (s, [1, 2]);
+%! check_refused (s, {[3, 4], [1, 1]}, "boost_accumulators_stream: the first chunk of this stream came without WEIGHTS, so none of its chunks may have them");
+%! add (s, []);
+%! assert (result (s), boost_accumulators_mean_and_variants ([1, 2]));
+%!test
+%! s = boost_accumulators_stream ("sum_and_variants");
+%! add (s, [], []);
+%! check_refused (s, {[3, 4]}, "boost_accumulators_stream: the first chunk of this stream came with WEIGHTS, so each of its chunks must have them");
+%! add (s, [3, 4], [2, 1]);
+%! assert (result (s), boost_accumulators_sum_and_variants ([3, 4], [2, 1]));
+## Before any chunk: the function's value for no data, without WEIGHTS
+%!assert (result (boost_accumulators_stream ("mean_and_variants")), boost_accumulators_mean_and_variants ([]))
+
+## The no-sample check is the function's, made when the result is read
+%!test
+%! s = boost_accumulators_stream ("weighted_mean_and_variants");
+%! add (s, [NaN, 1], [1, NaN]);
+%! fails_with (@() result (s), "boost_accumulators_weighted_mean_and_variants: DATA contains only NaN values");
+%! add (s, 2, 3);
+%! assert (s.result ().weighted_mean, 2);
+
+%!error <boost_accumulators_stream: add takes DATA, or DATA and WEIGHTS> add (boost_accumulators_stream ("count"))
+%!error <called with too many inputs> add (boost_accumulators_stream ("count"), 1, 2, 3)
+
+## ---- Lifetime ---------------------------------------------------------------
+
+## A copy is the same stream; the estimator goes with the last reference
+%!test
+%! s = boost_accumulators_stream ("count");
+%! s2 = s;
+%! add (s2, [1, 2]);  add (s, 3);
+%! assert (result (s), 3);
+%! id = s.id;
+%! clear s
+%! assert (result (s2), 3);
+%! clear s2
+%! fails_with (@() __boost_accumulators_stream__ ("result", id),
+%!             "boost_accumulators_stream: this stream no longer exists (it was deleted, or cleared by 'clear all' or 'clear functions')");
+
+%!test
+%! s = boost_accumulators_stream ("max");
+%! add (s, 1);
+%! delete (s);
+%! m = "boost_accumulators_stream: this stream no longer exists (it was deleted, or cleared by 'clear all' or 'clear functions')";
+%! for op = {@() add (s, 1), @() result (s), @() s.add (1), @() s.result ()}
+%!   fails_with (op{1}, m);
+%! endfor
+%! delete (s);   # a second delete does nothing
+%! assert (strtrim (evalc ("disp (s)")), "<a stream that no longer exists>");
+
+## Ids are never given twice
+%!test
+%! a = boost_accumulators_stream ("count");
+%! b = boost_accumulators_stream ("count");
+%! assert (a.id(1), b.id(1));
+%! assert (a.id(2) != b.id(2));
+%! id = b.id;
+%! clear b
+%! c = boost_accumulators_stream ("count");
+%! assert (c.id(2) != id(2));
+
+%!test
+%! s = boost_accumulators_stream ("boost_accumulators_weighted_mean_and_variants");
+%! assert (evalc ("disp (s)"), "  <a stream of boost_accumulators_weighted_mean_and_variants, 0 chunks added with WEIGHTS>\n");
+%! add (s, 1, 1);
+%! assert (evalc ("disp (s)"), "  <a stream of boost_accumulators_weighted_mean_and_variants, 1 chunk added with WEIGHTS>\n");
+
+## Streams are equal when they are one stream
+%!test
+%! s = boost_accumulators_stream ("count");
+%! t = s;
+%! u = boost_accumulators_stream ("count");
+%! assert (s == t);
+%! assert (! (s == u));
+%! assert (s != u);
+%! assert (isequal (s, t, s));
+%! assert (! isequal (s, u));
+%! assert (! isequal (s, 1));
+%! assert (! isequal (1, s));
+%! assert (isequaln (s, t));
+%!test
+%! warning ("off", "Octave:classdef-to-struct", "local");
+%! fails_with (@() struct (boost_accumulators_stream ("count")),
+%!             "boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+
+## save refuses a stream: MAT files with the class's message, the other
+## formats with Octave's own
+%!test
+%! s = boost_accumulators_stream ("count");
+%! f = [tempname() ".mat"];
+%! warning ("off", "Octave:classdef-to-struct", "local");
+%! unwind_protect
+%!   for fmt = {"-v7", "-v6"}
+%!     try
+%!       save (fmt{1}, f, "s");
+%!       error ("saved");
+%!     catch err
+%!       assert (err.message, "boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+%!     end_try_catch
+%!   endfor
+%!   for fmt = {"-text", "-binary"}
+%!     try
+%!       save (fmt{1}, f, "s");
+%!       error ("saved");
+%!     catch err
+%!       assert (isempty (strfind (err.message, "saved")));
+%!     end_try_catch
+%!   endfor
+%! unwind_protect_cleanup
+%!   if (exist (f, "file"))
+%!     unlink (f);
+%!   endif
+%! end_unwind_protect
+%! add (s, 1);
+%! assert (result (s), 1);
+
+## The estimator only, never the data: many chunks, no growth
+%!test
+%! if (! exist ("/proc/self/status", "file"))
+%!   return;
+%! endif
+%! rss = @() sscanf (fileread ("/proc/self/status")(strfind (fileread ("/proc/self/status"), "VmRSS:") + 6:end), "%d", 1);
+%! x = randn (1e4, 1);
+%! xx = [x, x];
+%! s = boost_accumulators_stream ("covariance");
+%! t = boost_accumulators_stream ("mean_and_variants");
+%! add (s, xx);  add (t, x, x);
+%! before = rss ();
+%! for i = 1:2000          # 2 x 320 MB of chunks
+%!   ## Changed in place: a copy would be made, and memory would grow, only
+%!   ## if a stream still held the chunk before.
+%!   xx(1) = i;
+%!   x(1) = i;
+%!   add (s, xx);
+%!   add (t, x, x);
+%! endfor
+%! assert (rss () - before < 16e3);   # kB
+%! assert (result (t).count, 2001e4);
+
+## A stream cleared from memory with its registry ('clear functions', 'clear
+## all') is an error to use; new streams work as before.  (Last of the
+## tests: the clearing takes the helpers of this file with it.  Where Octave
+## keeps the registry's module in memory, as it does under the sanitizers,
+## the streams are kept too and go on working.)
+%!test
+%! m = "boost_accumulators_stream: this stream no longer exists (it was deleted, or cleared by 'clear all' or 'clear functions')";
+%! s = boost_accumulators_stream ("count");
+%! add (s, [1, 2]);
+%! for clearing = {"clear functions", "clear all"}
+%!   token = s.id(1);
+%!   evalin ("base", clearing{1});
+%!   ## The dot form loads the class again; until then Octave finds no add
+%!   ## or result for an object of the cleared class.
+%!   try
+%!     s.add (1);
+%!     err.message = "";
+%!   catch err
+%!   end_try_catch
+%!   u = boost_accumulators_stream ("count");
+%!   add (u, [1, NaN, 3]);
+%!   assert (result (u), 2);
+%!   if (u.id(1) != token)   # the registry was unloaded and loaded again
+%!     assert (err.message, m);
+%!     for op = {@() add (s, 1), @() result (s), @() s.result ()}
+%!       try
+%!         op{1} ();
+%!         error ("no error");
+%!       catch err
+%!         assert (err.message, m);
+%!       end_try_catch
+%!     endfor
+%!   else
+%!     assert (err.message, "");
+%!     assert (result (s), 3);
+%!   endif
+%!   s = u;
+%! endfor

@@ -1,0 +1,159 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
+// The estimator of a statistics function: its accumulator set(s), built
+// from the function's options, fed chunk after chunk, and read out as the
+// function's value.  One estimator serves two doors:
+//
+//   - the function itself, a module whose body is
+//       return estimators::call (who, args, estimators::moment);
+//     which checks the arguments in the function's order, makes the
+//     estimator, feeds DATA once and reads it out;
+//   - a stream (boost_accumulators_stream), which makes the estimator from
+//     the options once, feeds it each chunk that passes the function's
+//     checks of DATA and WEIGHTS, and reads it out whenever asked.
+//
+// Each estimator lives in a file of its own (estimator_NAME.cc), which
+// defines the estimator class and the function's row of facts below (its
+// estimator_kind).  A module links only its own; the stream's registry
+// links them all.
+
+#ifndef BOCT_ESTIMATOR_H
+#define BOCT_ESTIMATOR_H
+
+#include "../frame/frame.h"
+
+#include <memory>
+
+namespace boost_oct
+{
+  namespace estimators
+  {
+    class estimator
+    {
+    public:
+      virtual ~estimator () = default;
+
+      // Feeds one chunk in storage order (rows, top to bottom, for the row
+      // readers).  DATA and WEIGHTS (null when the chunk has none) have
+      // passed the function's checks.  Everything fed before is kept, and
+      // nothing of the chunk itself is kept beyond what the sets hold.
+      virtual void add (const NDArray& data, const NDArray *weights) = 0;
+
+      // The function's value for everything fed so far, WEIGHTED telling
+      // whether the chunks came with WEIGHTS: its no-sample check (raised
+      // with the prefix WHO), then its record, row or number.  Reading
+      // changes nothing that a later add or read would see.
+      virtual octave_value result (const char *who, bool weighted) = 0;
+    };
+
+    // How a function takes WEIGHTS.
+    enum class weights_use { none, optional, required };
+
+    // Makes the estimator of a function from its OPTIONS (the arguments
+    // after DATA, WEIGHTS left out, counted from 0), with the function's
+    // checks and messages (prefix WHO).  WHOLE is the function's DATA when
+    // the function itself is called, from whose size some defaults may be
+    // taken; null in a stream, which takes the fixed defaults.
+    typedef std::unique_ptr<estimator>
+      (*make_fn) (const char *who, const octave_value_list& options,
+                  const NDArray *whole);
+
+    template <typename E>
+    std::unique_ptr<estimator>
+    make (const char *who, const octave_value_list& options, const NDArray *)
+    {
+      return std::unique_ptr<estimator> (new E (who, options));
+    }
+
+    // What both doors need to know of a function besides its estimator:
+    // its name, how many options it takes, where its WEIGHTS go and the
+    // wording of its DATA and WEIGHTS messages.  Built like
+    //   kind ("boost_accumulators_moment", make<moment_estimator>)
+    //     .options (1, 1)
+    struct kind
+    {
+      const char *name;
+      make_fn maker;
+      int min_options = 0;
+      int max_options = 0;
+      weights_use weights = weights_use::none;
+      // WEIGHTS right after DATA; otherwise after the options.
+      bool weights_first = true;
+      // Reads DATA as rows of X (column 1) and Y (column 2); one weight
+      // per row.
+      bool rows = false;
+      const char *data_msg = "DATA must be a numeric matrix";
+      const char *weights_msg = "WEIGHTS must be a numeric matrix";
+      const char *columns_msg = "DATA must have at least 2 columns";
+
+      constexpr kind (const char *n, make_fn m) : name (n), maker (m) { }
+
+      constexpr kind options (int lo, int hi) const
+      {
+        kind k = *this;
+        k.min_options = lo;
+        k.max_options = hi;
+        return k;
+      }
+
+      constexpr kind with_weights (weights_use use, bool first = true) const
+      {
+        kind k = *this;
+        k.weights = use;
+        k.weights_first = first;
+        return k;
+      }
+
+      constexpr kind row_reader () const
+      {
+        kind k = *this;
+        k.rows = true;
+        return k;
+      }
+    };
+
+    // The function KIND itself: the argument count (else the host's usage
+    // error), DATA, the column check, then WEIGHTS and the options in the
+    // function's order, each checked before the next; one pass over DATA;
+    // the result.
+    octave_value call (const char *who, const octave_value_list& args,
+                       const kind& k);
+
+    // DATA at position 0 of ARGS, and for a row reader the column check,
+    // with K's messages.
+    NDArray read_data (const kind& k, const octave_value_list& args);
+
+    // WEIGHTS at position I of ARGS, with its element-count check against
+    // DATA (against its rows for a row reader), with K's messages.
+    NDArray read_weights (const kind& k, const octave_value_list& args,
+                          int i, const NDArray& data);
+
+    // The functions that have an estimator, in the order of the index.
+    extern const kind count;
+    extern const kind min;
+    extern const kind max;
+    extern const kind sum_and_variants;
+    extern const kind mean_and_variants;
+    extern const kind variance_and_variants;
+    extern const kind moment;
+    extern const kind weighted_mean_and_variants;
+    extern const kind covariance;
+  }
+}
+
+#endif

@@ -1,0 +1,40 @@
+## Copyright (C) 2026 The octave-boost developers
+##
+## This file is part of the boost package for Octave.
+##
+## This program is free software: you can redistribute it and/or modify it
+## under the terms of the GNU General Public License as published by the
+## Free Software Foundation, either version 3 of the License, or (at your
+## option) any later version.
+##
+## This program is distributed in the hope that it will be useful, but
+## WITHOUT ANY WARRANTY; without even the implied warranty of
+## MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+## General Public License for more details.
+##
+## You should have received a copy of the GNU General Public License along
+## with this program.  If not, see <https://www.gnu.org/licenses/>.
+
+
+## -*- texinfo -*-
+## @deftypefn {} {} demo_png (@var{name}, @var{k}, @var{file})
+## Run demo @var{k} of function @var{name} headless (see @code{run_demo})
+## and write the figure it draws to the PNG image @var{file}, 800 by 480
+## pixels.  Fails when the demo fails or draws no figure.
+## @end deftypefn
+
+function demo_png (name, k, file)
+  ## Type sized for an image of this size (the defaults suit a window).
+  set (0, "defaultaxesfontsize", 7, "defaulttextfontsize", 7);
+  msg = run_demo (name, k);
+  if (! isempty (msg))
+    error ("demo_png: demo %d of %s failed: %s", k, name, msg);
+  endif
+  if (isempty (get (0, "currentfigure")))
+    error ("demo_png: demo %d of %s draws no figure", k, name);
+  endif
+  ## pngcairo is drawn by gnuplot itself, without Ghostscript.
+  warning ("off", "print:nogs");
+  print (file, "-dpngcairo", "-S800,480");
+  printf ("wrote %s\n", file);
+endfunction
