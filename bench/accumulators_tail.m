@@ -80,10 +80,10 @@ rows = {
   "tail_variate, k = 10",      @() boost_accumulators_tail_variate (xy, 10), @() sortrows_k (xy, 10),  @() bare_tail ("tail_variate", xy, 10), 0.1
   "tail_variate, k = 10, left", @() boost_accumulators_tail_variate (xy, 10, "left"), @() sortrows_k (xy, 10), @() bare_tail ("tail_variate_left", xy, 10), 0.1
   "tail_variate, k = 1000",    @() boost_accumulators_tail_variate (xy, 1000), @() sortrows_k (xy, 1000), @() bare_tail ("tail_variate", xy, 1000), 0.1
-  "tail_quantile",             @() boost_accumulators_tail_quantile (x),   @() quantile (x, 0.95), @() bare_tail ("tail_quantile", x, 10000), []
-  "weighted_tail_quantile",    @() boost_accumulators_weighted_tail_quantile (x, w), @() quantile (x, 0.95), @() bare_tail ("weighted_tail_quantile", x, w, 10000), []
-  "coherent_tail_mean",        @() boost_accumulators_coherent_tail_mean (x), @() quantile (x, [0.05, 0.95]), @() bare_tail ("coherent_tail_mean", x, 10000), []
-  "non_coherent_tail_mean",    @() boost_accumulators_non_coherent_tail_mean (x), @() quantile (x, [0.05, 0.95]), @() bare_tail ("non_coherent_tail_mean", x, 10000), []
+  "tail_quantile, cache 10000", @() boost_accumulators_tail_quantile (x, 10000), @() quantile (x, 0.95), @() bare_tail ("tail_quantile", x, 10000), []
+  "weighted_tail_quantile, cache 10000", @() boost_accumulators_weighted_tail_quantile (x, w, 10000), @() quantile (x, 0.95), @() bare_tail ("weighted_tail_quantile", x, w, 10000), []
+  "coherent_tail_mean, cache 10000", @() boost_accumulators_coherent_tail_mean (x, 10000), @() quantile (x, [0.05, 0.95]), @() bare_tail ("coherent_tail_mean", x, 10000), []
+  "non_coherent_tail_mean, cache 10000", @() boost_accumulators_non_coherent_tail_mean (x, 10000), @() quantile (x, [0.05, 0.95]), @() bare_tail ("non_coherent_tail_mean", x, 10000), []
   "pot_tail_mean",             @() boost_accumulators_pot_tail_mean (x, 2), @() [exceed(2), exceed(-2)], @() bare_tail ("pot_tail_mean", x, 2), []
   "pot_quantile_and_variants", @() boost_accumulators_pot_quantile_and_variants (x, 0.999), @() exceed (3), @() bare_tail ("pot_quantile", x, 0.999), []
   "peaks_over_threshold",      @() boost_accumulators_peaks_over_threshold_and_variants (x, 2), @() exceed (2), @() bare_tail ("peaks_over_threshold", x, 2), []
@@ -91,6 +91,21 @@ rows = {
 };
 
 bench_table (sprintf ("Tails and peaks over threshold, %d doubles", n), rows, reps);
+
+## The default cache of the tail quantiles and tail means holds every
+## sample: the bare loops feed Boost's sets with that cache, whose tails
+## are sorted on their first read.  Fewer samples, and fewer runs: a bare
+## loop takes seconds.
+m = 1e6;
+xm = randn (m, 1);
+wm = rand (m, 1);
+rows = {
+  "tail_quantile, default cache",  @() boost_accumulators_tail_quantile (xm), @() quantile (xm, 0.95), @() bare_tail ("tail_quantile", xm, m), []
+  "weighted_tail_quantile, default cache", @() boost_accumulators_weighted_tail_quantile (xm, wm), @() quantile (xm, 0.95), @() bare_tail ("weighted_tail_quantile", xm, wm, m), []
+  "coherent_tail_mean, default cache", @() boost_accumulators_coherent_tail_mean (xm), @() quantile (xm, [0.05, 0.95]), @() bare_tail ("coherent_tail_mean", xm, m), []
+  "non_coherent_tail_mean, default cache", @() boost_accumulators_non_coherent_tail_mean (xm), @() quantile (xm, [0.05, 0.95]), @() bare_tail ("non_coherent_tail_mean", xm, m), []
+};
+bench_table (sprintf ("Tail quantiles and tail means with their default cache, %d doubles", m), rows, 3);
 
 ## tail_variate keeps CACHE_SIZE rows; a store of every row (an ordered
 ## multimap, the plain way to get the same order) grows with the input.

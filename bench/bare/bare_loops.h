@@ -18,7 +18,9 @@
 // The loops of the bare benchmarks: every kept element straight into the
 // set, no interrupt polls, no argument checks, nothing else.  Kept means
 // what it means in the package: no NaN in the element (its value, its
-// weight, its X and Y).
+// weight, its X and Y).  A user writes such a loop in place, next to the
+// set it feeds, a local variable; BARE_IN_PLACE makes the helpers below
+// compile as if written so (the set's sums then stay in registers).
 
 #ifndef BOCT_BARE_LOOPS_H
 #define BOCT_BARE_LOOPS_H
@@ -30,10 +32,16 @@
 #include <cmath>
 #include <string>
 
+#if defined (__GNUC__)
+#define BARE_IN_PLACE __attribute__ ((always_inline)) inline
+#else
+#define BARE_IN_PLACE inline
+#endif
+
 namespace bare
 {
   template <typename Acc>
-  void samples (const NDArray& data, Acc& acc)
+  BARE_IN_PLACE void samples (const NDArray& data, Acc& acc)
   {
     const double *x = data.data ();
     const octave_idx_type n = data.numel ();
@@ -43,7 +51,7 @@ namespace bare
   }
 
   template <typename Acc>
-  void pairs (const NDArray& data, const NDArray& weights, Acc& acc)
+  BARE_IN_PLACE void pairs (const NDArray& data, const NDArray& weights, Acc& acc)
   {
     using boost::accumulators::weight;
     const double *x = data.data ();
@@ -56,7 +64,7 @@ namespace bare
 
   // X = DATA(:,1), Y = DATA(:,2); F (x, y, i) for the rows without NaN.
   template <typename F>
-  void rows (const NDArray& data, F&& f)
+  BARE_IN_PLACE void rows (const NDArray& data, F&& f)
   {
     const octave_idx_type n = data.rows ();
     const double *x = data.data ();

@@ -16,8 +16,9 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 // Bare loops over the accumulator sets of the quantile and distribution
-// functions: each feeds every element of X (and W) straight into the set
-// and returns one number read from it, with nothing of the package between.
+// functions: each feeds every element of X (and W) straight into the set,
+// as a loop written in place would (always_inline), and returns one number
+// read from it, with nothing of the package between.
 //
 //   bare_quantile ("p_square", x, p)
 //   bare_quantile ("p_square_weighted", x, p, w)    plain and weighted sets
@@ -31,6 +32,8 @@
 //   bare_quantile ("weighted_cdist", x, w, cells)
 
 #include <octave/oct.h>
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics.hpp>
 
 #include <string>
 #include <vector>
@@ -38,7 +41,7 @@
 using namespace boost::accumulators;
 
 template <typename Acc>
-static void
+static inline __attribute__ ((always_inline)) void
 feed (Acc& acc, const NDArray& x)
 {
   const double *p = x.data ();
@@ -48,7 +51,7 @@ feed (Acc& acc, const NDArray& x)
 }
 
 template <typename Acc>
-static void
+static inline __attribute__ ((always_inline)) void
 feed (Acc& acc, const NDArray& x, const NDArray& w)
 {
   const double *p = x.data ();

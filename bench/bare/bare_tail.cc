@@ -17,7 +17,8 @@
 
 // Bare loops for bench/accumulators_tail.m: each feeds the same Boost set
 // (or, for the tail variate, the same bounded store) as the package
-// function it stands beside, straight from the double array, skipping NaN.
+// function it stands beside, straight from the double array, skipping NaN,
+// as a loop written in place would (always_inline).
 //
 //   bare_tail (WHAT, X, ...)
 //
@@ -26,26 +27,28 @@
 // multimap, the store that tail_variate would need without a bound, for
 // comparison.
 
-#include "../../src/accumulators/tail.h"
-
-#include <boost/accumulators/statistics/peaks_over_threshold.hpp>
-#include <boost/accumulators/statistics/pot_quantile.hpp>
-#include <boost/accumulators/statistics/pot_tail_mean.hpp>
-#include <boost/accumulators/statistics/tail.hpp>
-#include <boost/accumulators/statistics/tail_mean.hpp>
-#include <boost/accumulators/statistics/tail_quantile.hpp>
-#include <boost/accumulators/statistics/weighted_peaks_over_threshold.hpp>
-#include <boost/accumulators/statistics/weighted_tail_quantile.hpp>
+#include <octave/oct.h>
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics.hpp>
 
 #include <cmath>
 #include <functional>
 #include <map>
 #include <string>
 
+// The tail_variate loops feed the package's own bounded store: its header
+// comes after Boost's, and the compiler settings it carries for the
+// package's modules end with it, so that Boost's code and the loops here
+// are built as a user would build them.
+#include "../../src/accumulators/tail.h"
+#if defined (__GNUC__) && ! defined (__clang__)
+#pragma GCC reset_options
+#endif
+
 using namespace boost::accumulators;
 
 template <typename Acc>
-static void
+static inline __attribute__ ((always_inline)) void
 feed (const NDArray& x, Acc& acc)
 {
   const double *p = x.data ();
@@ -55,7 +58,7 @@ feed (const NDArray& x, Acc& acc)
 }
 
 template <typename... Acc>
-static void
+static inline __attribute__ ((always_inline)) void
 feed2 (const NDArray& x, Acc&... acc)
 {
   const double *p = x.data ();
@@ -65,7 +68,7 @@ feed2 (const NDArray& x, Acc&... acc)
 }
 
 template <typename Acc>
-static void
+static inline __attribute__ ((always_inline)) void
 feed_weighted (const NDArray& x, const NDArray& w, Acc& acc)
 {
   const double *p = x.data ();

@@ -26,7 +26,7 @@
 using namespace boost::accumulators;
 
 template <int K>
-static double weighted_moment_of (const NDArray& x, const NDArray& w)
+static inline __attribute__ ((always_inline)) double weighted_moment_of (const NDArray& x, const NDArray& w)
 {
   accumulator_set<double, stats<tag::weighted_moment<K>>, double> a;
   bare::pairs (x, w, a);

@@ -25,7 +25,9 @@
 ## loop over the same Boost accumulator set (from the oct-files of
 ## bench/bare), each a function handle or [] where there is none, and
 ## @var{goal} the bound on ours / builtin ([] for none).  The calls of a row
-## are alternated over @var{reps} runs and the median of each is reported.
+## are alternated over @var{reps} runs and the median of each is reported,
+## in CPU time (the process's, so that other work on the machine counts
+## less than in wall-clock time).
 ##
 ## Prints ours / builtin and ours / bare, the latter being the cost of the
 ## package's glue, with "MISSED" where a goal is not met (ours / bare must
@@ -46,9 +48,9 @@ function bench_table (title, table, reps)
     t = NaN (reps, 3);
     for r = 1:reps                  # alternate, so drifts hit all alike
       for j = find (have)
-        tic ();
+        t0 = cputime ();
         calls{j} ();
-        t(r, j) = toc ();
+        t(r, j) = cputime () - t0;
       endfor
     endfor
     m = median (t, 1);

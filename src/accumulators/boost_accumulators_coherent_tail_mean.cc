@@ -15,6 +15,7 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
+#include "long_steps.h"
 #include "tail.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -32,9 +33,12 @@ Estimate the coherent tail mean based on order statistics for both left
 and right tails using Boost.Accumulators.
 
 The right tail is read at the probability 0.95, the left tail at 0.05.
-@var{cache_size} (default 10000) specifies the tail cache size of each
-side; it must be at least 2.  NaN elements of @var{data} are skipped.  The
-estimates are NaN when the cache holds too few samples for the 5% tail.
+@var{cache_size} specifies the tail cache size of each side; it must be at
+least 2.  By default it is 10000, or the number of elements of @var{data}
+where that is larger, so that the 5% tail always fits.  NaN elements of
+@var{data} are skipped.  The estimates are NaN with a single sample, and
+when a @var{cache_size} given is too small to hold the 5% tail: with more
+than about 20 times @var{cache_size} samples.
 
 @var{result} is a struct with the fields:
 @itemize
@@ -56,19 +60,25 @@ r = boost_accumulators_coherent_tail_mean (randn (10000, 1));
   boost_oct::nargin_between (args, 1, 2);
   const NDArray data = intake::data (who, args);
   const std::uint64_t cache
-    = intake::cache_size (who, args, 1, 10000,
+    = intake::cache_size (who, args, 1,
+                          intake::tail_cache_default (10000, data),
                           "CACHE_SIZE must be a positive integer >= 2", 2,
                           intake::conversion::with_message);
 
-  const std::size_t c = intake::tail_cache (cache, data.numel ());
+  const octave_idx_type n = data.numel ();
+  const std::size_t cr = intake::read_tail_cache<right> (cache, n);
+  const std::size_t cl = intake::read_tail_cache<left> (cache, n);
   accumulator_set<double, stats<tag::coherent_tail_mean<right>,
                                 tag::tail_quantile<right>>>
-    r (tag::tail<right>::cache_size = c);
+    r (tag::tail<right>::cache_size = cr);
   accumulator_set<double, stats<tag::coherent_tail_mean<left>,
                                 tag::tail_quantile<left>>>
-    l (tag::tail<left>::cache_size = c);
+    l (tag::tail<left>::cache_size = cl);
   intake::require_samples
-    (who, intake::each_sample (data, intake::feed_all (r, l)));
+    (who, intake::each_sample (data, intake::feed_all (r, l),
+                               2 * intake::log_cost (cr > cl ? cr : cl)));
+  intake::sort_tail<right> (r);
+  intake::sort_tail<left> (l);
 
   const double pr = intake::tail_probability<right> ();
   const double pl = intake::tail_probability<left> ();
@@ -98,12 +108,26 @@ r = boost_accumulators_coherent_tail_mean (randn (10000, 1));
 %! assert ([r.tail_quantile_right, r.tail_quantile_left], [95, 5]);
 %! assert (boost_accumulators_coherent_tail_mean ([x, NaN]', 7), r);
 
+## The default cache grows with DATA, so that the 5% tail fits: the call
+## with that cache given.  A cache given is kept, with its NaN.
+%!test
+%! randn ("seed", 15);
+%! x = [randn(1, 260000), NaN];
+%! r = boost_accumulators_coherent_tail_mean (x);
+%! assert (r, boost_accumulators_coherent_tail_mean (x, numel (x)));
+%! assert (all (isfinite (cell2mat (struct2cell (r)))));
+%! assert (struct2cell (boost_accumulators_coherent_tail_mean (x, 10000))', {NaN, NaN, NaN, NaN});
+%! y = x(1:3000);
+%! assert (boost_accumulators_coherent_tail_mean (y), boost_accumulators_coherent_tail_mean (y, 10000));
+%! ## a cache larger than the 5% tail changes nothing
+%! assert (boost_accumulators_coherent_tail_mean (y, 400), boost_accumulators_coherent_tail_mean (y, 3000));
+
 ## Too small a cache, or a single sample: NaN
 %!assert (struct2cell (boost_accumulators_coherent_tail_mean (1:100, 5))', {NaN, NaN, NaN, NaN})
 %!assert (struct2cell (boost_accumulators_coherent_tail_mean (3))', {NaN, NaN, NaN, NaN})
 
 %!test
-%! for c = {0, 1, 1.5, NaN, Inf, 2^64, 'a', {3}}
+%! for c = {0, 1, 1.5, NaN, Inf, 2^64, 'a', {3}, [3, 4], [3; 4], ones(2, 2), complex(3, 0), 3+1i}
 %!   try
 %!     boost_accumulators_coherent_tail_mean (1:10, c{1});
 %!     error ("CACHE_SIZE accepted");

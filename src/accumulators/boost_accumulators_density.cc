@@ -15,7 +15,7 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "long_steps.h"
 
 #include <boost/accumulators/accumulators.hpp>
 #include <boost/accumulators/statistics/density.hpp>
@@ -36,9 +36,10 @@ of a bin and the fraction of the samples that fell into it.  The optional
 the density estimation: once @var{cache_size} samples (NaN skipped) have
 arrived, the range from their minimum to their maximum is cut into
 @var{num_bins} bins of equal width, and an underflow and an overflow bin
-are added below and above, so N is @var{num_bins} + 2.  With fewer samples
-than @var{cache_size} no bin is formed and every row is [0, 0] ([0, NaN]
-with no sample at all).  @var{num_bins} that would not fit into the
+are added below and above, so N is @var{num_bins} + 2.  When fewer
+samples than @var{cache_size} are left, the bins are formed from all of
+them, as with @var{cache_size} set to their number; with no sample at all
+every row is [0, NaN].  @var{num_bins} that would not fit into the
 machine's memory is refused.
 
 @example
@@ -59,10 +60,11 @@ d = boost_accumulators_density (randn (1000, 1));
   // Per bin: its count and position, the histogram pair and the result row.
   intake::require_memory (who, "NUM_BINS", bins, 2, 48);
 
+  const std::uint64_t c = intake::density_cache (cache, data);
   accumulator_set<double, stats<tag::density>>
-    acc (density_cache_size = intake::cache_entries (cache, data),
-         density_num_bins = bins);
-  intake::each_sample (data, intake::feed_all (acc));
+    acc (density_cache_size = c, density_num_bins = bins);
+  auto feed = intake::feed_density<tag::density> (acc, c);
+  intake::each_sample (data, feed, intake::log_cost (bins + 2));
   return intake::two_columns (extract::density (acc));
 }
 
@@ -98,8 +100,31 @@ d = boost_accumulators_density (randn (1000, 1));
 %!assert (boost_accumulators_density ([1 2 3 4 5], 5, 4), [0:5; 0, 0.2 * ones(1, 5)]')
 %!assert (boost_accumulators_density ([1 NaN 2 3; 4 5 NaN NaN], 5, 4), [0:5; 0, 0.2 * ones(1, 5)]')
 
-## Too few samples to fill the cache, and none at all
-%!assert (boost_accumulators_density (randn (1000, 1)), zeros (102, 2))
+## Fewer samples than the cache holds: the bins come from all of them, as
+## with a cache of exactly their number (NaN elements are not counted)
+%!test
+%! randn ("seed", 5);
+%! rand ("seed", 5);
+%! for n = [1, 2, 3, 50, 1000, 9999]
+%!   x = randn (n, 1);
+%!   x(rand (n, 1) < 0.1) = NaN;
+%!   k = nnz (! isnan (x));
+%!   d = boost_accumulators_density (x);
+%!   assert (d, boost_accumulators_density (x, k, 100));
+%!   if (k > 0)
+%!     assert (sum (d(:, 2)), 1, 1e-12);
+%!   endif
+%!   assert (boost_accumulators_density (x, 10 * n, 7), boost_accumulators_density (x, k, 7));
+%! endfor
+%!test
+%! randn ("seed", 6);
+%! x = randn (1000, 1);
+%! d = boost_accumulators_density (x);
+%! assert (d(2, 1), min (x));
+%! assert (d(end, 1), max (x), 1e-12);
+%! assert (d(:, 2), boost_accumulators_density (x, 1000)(:, 2));
+
+## No sample at all
 %!assert (boost_accumulators_density ([], 10, 3), [zeros(5, 1), NaN(5, 1)])
 %!assert (boost_accumulators_density ([NaN, NaN]), [zeros(102, 1), NaN(102, 1)])
 
@@ -107,10 +132,10 @@ d = boost_accumulators_density (randn (1000, 1));
 ## others overflow
 %!assert (boost_accumulators_density ([-1, 2, 3], 0, 2), [0, 1/3; 0, 0; 0, 0; 0, 2/3])
 
-## A huge cache costs nothing for a few samples: it is never filled
+## A huge cache costs nothing for a few samples
 %!test
 %! for c = {1e9, 2^53, 2^63, 2^64, realmax, uint64(18446744073709551615)}
-%!   assert (boost_accumulators_density (1:10, c{1}, 3), zeros (5, 2));
+%!   assert (boost_accumulators_density ([1:10, NaN], c{1}, 3), boost_accumulators_density (1:10, 10, 3));
 %! endfor
 
 ## Infinite samples and a single value do not take it off its bins
@@ -127,7 +152,7 @@ d = boost_accumulators_density (randn (1000, 1));
 %!error <Invalid call to boost_accumulators_density> boost_accumulators_density (1, 2, 3, 4)
 %!error <boost_accumulators_density: DATA must be a numeric matrix> boost_accumulators_density ({1}, {1})
 %!test
-%! for c = {{1}, "a", -1, 2.5, NaN, Inf, 1i}
+%! for c = {{1}, "a", -1, 2.5, NaN, Inf, 1i, [10, 20], [10; 20], complex(10, 0), 10+1i, uint8([10, 20])}
 %!   try
 %!     boost_accumulators_density (1:3, c{1});
 %!     error ("CACHE_SIZE accepted");

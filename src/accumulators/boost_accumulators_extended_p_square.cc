@@ -30,8 +30,9 @@ Compute multiple quantile estimates using the extended P^2 algorithm from
 Boost.Accumulators, in one pass and without storing the samples.
 
 @var{data} is a numeric matrix; NaN elements are skipped.
-@var{probabilities} is a vector of 1 to 20 probability values in (0,1),
-in any order: the estimates come in the order of the request.
+@var{probabilities} is a vector of 1 to 20 probability values in (0,1)
+(others are refused), in any order: the estimates come in the order of
+the request.
 
 @var{quantiles} is a row of the estimated quantiles corresponding to each
 probability.  With no sample they are 0.
@@ -49,12 +50,12 @@ q = boost_accumulators_extended_p_square (randn (1000, 1), probs);
   const NDArray data = intake::data (who, args);
   const NDArray p = intake::real_array (who, args(1),
                                         "PROBABILITIES must be a numeric vector");
-  intake::require_probability_count (who, p.numel ());
+  intake::require_probabilities (who, p);
 
   const intake::probability_list probs = intake::ascending_probabilities (p);
   accumulator_set<double, stats<tag::extended_p_square>>
     acc (extended_p_square_probabilities = probs.ascending);
-  intake::each_sample (data, intake::feed_all (acc));
+  intake::each_sample (data, intake::feed_all (acc), probs.ascending.size ());
   return intake::row_in_request_order (extract::extended_p_square (acc),
                                        probs);
 }
@@ -110,6 +111,17 @@ q = boost_accumulators_extended_p_square (randn (1000, 1), probs);
 %!error <boost_accumulators_extended_p_square: PROBABILITIES must be a numeric vector> boost_accumulators_extended_p_square (1, {0.5})
 %!error <boost_accumulators_extended_p_square: PROBABILITIES must contain at least one probability> boost_accumulators_extended_p_square (1, [])
 %!error <boost_accumulators_extended_p_square: at most 20 probabilities are supported> boost_accumulators_extended_p_square (1, linspace (0.01, 0.99, 21))
+%!error <boost_accumulators_extended_p_square: at most 20 probabilities are supported> boost_accumulators_extended_p_square (1, 2:22)
+## Probabilities outside the open interval (0, 1) are refused
+%!test
+%! for p = {[50, 90], 0, 1, [0.5, 1], -0.25, [0.2, NaN], NaN, Inf, -Inf, [0.1; 1.5], [0.3, 0.5; 0, 0.7]}
+%!   try
+%!     boost_accumulators_extended_p_square (1:5, p{1});
+%!     error ("PROBABILITIES accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_extended_p_square: PROBABILITIES must be in the range (0, 1)");
+%!   end_try_catch
+%! endfor
 
 %!demo
 %! ## Nineteen quantiles estimated at once in one pass, against Octave's

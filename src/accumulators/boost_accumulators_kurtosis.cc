@@ -50,9 +50,8 @@ k = boost_accumulators_kurtosis ([2, 7, 4, 9, 3])
   const NDArray data = intake::data (who, args);
 
   accumulator_set<double, stats<tag::kurtosis>> acc;
-  intake::equal_watch equal;
-  intake::each_sample (data, intake::feed_all (acc, equal));
-  return equal.shape_or_nan (extract::kurtosis (acc));
+  intake::each_sample (data, intake::feed_all (acc));
+  return intake::shape_or_nan (extract::kurtosis (acc), data);
 }
 
 /*
@@ -66,6 +65,23 @@ k = boost_accumulators_kurtosis ([2, 7, 4, 9, 3])
 %!test
 %! for x = {[5, 5, 5], [0.1, 0.1, 0.1], repmat(0.7, 1, 6), 3, [-Inf, -Inf], [], [NaN, NaN], [0.3, NaN, 0.3]}
 %!   assert (boost_accumulators_kurtosis (x{1}), NaN);
+%! endfor
+
+## Equal samples of any magnitude and number give NaN; one sample apart
+## from them gives the measure of the samples
+%!test
+%! rand ("seed", 21);
+%! for c = [0.1, -0.7, 1/3, 1e-160, 5e-324, -1e200, 1e300, 123456.789, -0]
+%!   for n = [2, 3, 17, 1000, 65537, 200000]
+%!     x = repmat (c, n, 1);
+%!     x(rand (n, 1) < 0.05) = NaN;
+%!     assert (boost_accumulators_kurtosis (x), NaN);
+%!     if (c != 0 && abs (c) < 1e100 && abs (c) > 1e-100)
+%!       x(end) = 2 * c;
+%!       y = x(! isnan (x));
+%!       assert (boost_accumulators_kurtosis (x), kurtosis (y) - 3, 1e-3 * abs (kurtosis (y)) + 1e-9);
+%!     endif
+%!   endfor
 %! endfor
 
 %!error <Invalid call to boost_accumulators_kurtosis> boost_accumulators_kurtosis ()

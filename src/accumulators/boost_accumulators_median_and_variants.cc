@@ -15,7 +15,7 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "long_steps.h"
 
 #include <boost/accumulators/accumulators.hpp>
 #include <boost/accumulators/statistics/count.hpp>
@@ -84,9 +84,10 @@ uses 100 cells.
 @itemize
 @item @qcode{"median_p_square"}: median using P^2 quantile algorithm
 (0 with no sample)
-@item @qcode{"median_density"}: median using density estimation; NaN
-when fewer than @var{cache_size} samples have arrived or when the median
-falls into the overflow bin above the bins
+@item @qcode{"median_density"}: median using density estimation (with
+fewer samples than @var{cache_size}, the bins are formed from all of
+them, as with @var{cache_size} set to their number); NaN with no sample
+or when the median falls into the overflow bin above the bins
 @item @qcode{"median_cdist"}: median using P^2 cumulative distribution;
 NaN with fewer than 3 samples
 @end itemize
@@ -110,14 +111,17 @@ r = boost_accumulators_median_and_variants (randn (1000, 1));
   // Per bin: its count and position and the histogram pair.
   intake::require_memory (who, "NUM_BINS", bins, 2, 32);
 
+  const std::uint64_t cells = 100;
+  const std::uint64_t c = intake::density_cache (cache, data);
   accumulator_set<double, stats<tag::median(with_p_square_quantile)>> m1;
   accumulator_set<double, stats<tag::median(with_density)>>
-    m2 (density_cache_size = intake::cache_entries (cache, data),
-        density_num_bins = bins);
+    m2 (density_cache_size = c, density_num_bins = bins);
   accumulator_set<double,
                   stats<tag::median(with_p_square_cumulative_distribution)>>
-    m3 (p_square_cumulative_distribution_num_cells = 100);
-  intake::each_sample (data, intake::feed_all (m1, m2, m3));
+    m3 (p_square_cumulative_distribution_num_cells = cells);
+  auto feed_m2 = intake::feed_density<tag::density> (m2, c);
+  intake::each_sample (data, intake::feed_all (m1, feed_m2, m3),
+                       cells + intake::log_cost (bins + 2));
 
   const double nan = std::numeric_limits<double>::quiet_NaN ();
   return intake::record ()
@@ -139,7 +143,8 @@ r = boost_accumulators_median_and_variants (randn (1000, 1));
 %! r = boost_accumulators_median_and_variants (jc);
 %! assert (fieldnames (r), {"median_p_square"; "median_density"; "median_cdist"});
 %! assert (r.median_p_square, 4.440634353260337, 1e-15);
-%! assert (isnan (r.median_density));
+%! assert (r.median_density, boost_accumulators_median_and_variants (jc, 20).median_density);
+%! assert (isfinite (r.median_density));
 %! assert (isfinite (r.median_cdist));
 %! r2 = boost_accumulators_median_and_variants (reshape ([jc, NaN], 3, 7), 20, 10);
 %! assert (r2.median_p_square, r.median_p_square);
@@ -167,12 +172,13 @@ r = boost_accumulators_median_and_variants (randn (1000, 1));
 %! assert (isnan (boost_accumulators_median_and_variants (5).median_cdist));
 %! assert (isnan (boost_accumulators_median_and_variants ([5, 1]).median_cdist));
 %! assert (isfinite (boost_accumulators_median_and_variants ([5, 1, 3]).median_cdist));
-%! ## the cache is not full: no bins
-%! assert (isnan (boost_accumulators_median_and_variants (1:99, 100).median_density));
-%! assert (isfinite (boost_accumulators_median_and_variants (1:100, 100).median_density));
-%! ## a huge cache is never filled and costs nothing
-%! assert (isnan (boost_accumulators_median_and_variants (1:100, 2^64).median_density));
-%! assert (isnan (boost_accumulators_median_and_variants (1:100, 1e9, 1e6).median_density));
+%! ## fewer samples than the cache holds: bins from all of them; a huge
+%! ## cache costs nothing
+%! x = [1:99, NaN];
+%! assert (boost_accumulators_median_and_variants (x, 100), boost_accumulators_median_and_variants (x, 99));
+%! assert (boost_accumulators_median_and_variants (x, 2^64), boost_accumulators_median_and_variants (x, 99));
+%! assert (boost_accumulators_median_and_variants (x, 1e9, 1e6), boost_accumulators_median_and_variants (x, 99, 1e6));
+%! assert (isfinite (boost_accumulators_median_and_variants (x, 100).median_density));
 %! ## cache 0 leaves every bound at 0: samples >= 0 all overflow
 %! assert (isnan (boost_accumulators_median_and_variants ([1, 2, 3], 0).median_density));
 %! assert (boost_accumulators_median_and_variants ([-1, -2, 3], 0).median_density, 0);
@@ -190,6 +196,10 @@ r = boost_accumulators_median_and_variants (randn (1000, 1));
 %!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1, -Inf)
 %!error <boost_accumulators_median_and_variants: NUM_BINS must be a positive integer> boost_accumulators_median_and_variants (1, 10, "a")
 %!error <boost_accumulators_median_and_variants: NUM_BINS must be a positive integer> boost_accumulators_median_and_variants (1, 10, Inf)
+%!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1:9, [10, 20])
+%!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1:9, complex (10, 0))
+%!error <boost_accumulators_median_and_variants: NUM_BINS must be a positive integer> boost_accumulators_median_and_variants (1:9, 10, [2; 3])
+%!error <boost_accumulators_median_and_variants: NUM_BINS must be a positive integer> boost_accumulators_median_and_variants (1:9, 10, 2+3i)
 %!error <boost_accumulators_median_and_variants: NUM_BINS is too large for the memory of this machine> boost_accumulators_median_and_variants (1, 10, realmax)
 %!error <boost_accumulators_median_and_variants: NUM_BINS is too large for the memory of this machine> boost_accumulators_median_and_variants (1, 10, 2^64 - 2^11)
 */

@@ -63,7 +63,7 @@ m = boost_accumulators_moment ([2, 4, 5], 2)
 
 ## K outside 1 to 5, or not a whole number, is rejected before any sample
 %!test
-%! for k = {0, 6, -1, 2.5, 0.5, NaN, Inf, -Inf, 1e10, 2+1i}
+%! for k = {0, 6, -1, 2.5, 0.5, NaN, Inf, -Inf, 1e10, 2+1i, [2, 5], [2; 2], complex(2, 0), int8([2, 3])}
 %!   try
 %!     boost_accumulators_moment ([2, 4, 5], k{1});
 %!     error ("K accepted");

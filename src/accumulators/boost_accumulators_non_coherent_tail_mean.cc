@@ -15,6 +15,7 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
+#include "long_steps.h"
 #include "tail.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -31,10 +32,12 @@ Estimate the non-coherent tail mean based on order statistics for both
 left and right tails using Boost.Accumulators.
 
 The right tail mean is the mean of the largest 5% of the samples, the left
-tail mean that of the smallest 5%.  @var{cache_size} (default 10000)
-specifies the tail cache size of each side; it must be at least 2.  NaN
-elements of @var{data} are skipped.  The estimates are NaN when the cache
-holds too few samples for the 5% tail.
+tail mean that of the smallest 5%.  @var{cache_size} specifies the tail
+cache size of each side; it must be at least 2.  By default it is 10000,
+or the number of elements of @var{data} where that is larger, so that the
+5% tail always fits.  NaN elements of @var{data} are skipped.  The
+estimates are NaN when a @var{cache_size} given is too small to hold the
+5% tail: with more than about 20 times @var{cache_size} samples.
 
 @var{result} is a struct with the fields:
 @itemize
@@ -54,17 +57,23 @@ r = boost_accumulators_non_coherent_tail_mean (randn (10000, 1));
   boost_oct::nargin_between (args, 1, 2);
   const NDArray data = intake::data (who, args);
   const std::uint64_t cache
-    = intake::cache_size (who, args, 1, 10000,
+    = intake::cache_size (who, args, 1,
+                          intake::tail_cache_default (10000, data),
                           "CACHE_SIZE must be a positive integer >= 2", 2,
                           intake::conversion::host);
 
-  const std::size_t c = intake::tail_cache (cache, data.numel ());
+  const octave_idx_type n = data.numel ();
+  const std::size_t cr = intake::read_tail_cache<right> (cache, n);
+  const std::size_t cl = intake::read_tail_cache<left> (cache, n);
   accumulator_set<double, stats<tag::non_coherent_tail_mean<right>>>
-    r (tag::tail<right>::cache_size = c);
+    r (tag::tail<right>::cache_size = cr);
   accumulator_set<double, stats<tag::non_coherent_tail_mean<left>>>
-    l (tag::tail<left>::cache_size = c);
+    l (tag::tail<left>::cache_size = cl);
   intake::require_samples
-    (who, intake::each_sample (data, intake::feed_all (r, l)));
+    (who, intake::each_sample (data, intake::feed_all (r, l),
+                               2 * intake::log_cost (cr > cl ? cr : cl)));
+  intake::sort_tail<right> (r);
+  intake::sort_tail<left> (l);
 
   return intake::record ()
     .add ("non_coherent_tail_mean_right",
@@ -86,8 +95,40 @@ r = boost_accumulators_non_coherent_tail_mean (randn (10000, 1));
 %!assert (struct2cell (boost_accumulators_non_coherent_tail_mean (1:100, 5))', {NaN, 3})
 %!assert (struct2cell (boost_accumulators_non_coherent_tail_mean ([Inf, -Inf, 1]))', {Inf, -Inf})
 
+## The means of the ceil (5%) most extreme kept samples, whatever the cache
+## holds beyond them; NaN when it holds too few.  The default cache grows
+## with DATA: the call with that cache given.
 %!test
-%! for c = {0, 1, 1.5, NaN, Inf, 2^64}
+%! randn ("seed", 14);
+%! rand ("seed", 14);
+%! for n = [3, 20, 21, 999, 40000]
+%!   x = randn (n, 1);
+%!   x(rand (n, 1) < 0.1) = NaN;
+%!   s = sort (x(! isnan (x)), "descend");
+%!   m = numel (s);
+%!   kr = ceil (m * (1 - 0.95));
+%!   kl = ceil (m * 0.05);
+%!   for c = unique (max (2, [kr - 1, kr, kr + 1, 3 * kr, 10 * n]))
+%!     r = boost_accumulators_non_coherent_tail_mean (x, c);
+%!     want = [NaN, NaN];
+%!     if (kr <= min (c, m))
+%!       want(1) = mean (s(1:kr));
+%!     endif
+%!     if (kl <= min (c, m))
+%!       want(2) = mean (s(end-kl+1:end));
+%!     endif
+%!     assert ([r.non_coherent_tail_mean_right, r.non_coherent_tail_mean_left], want, 1e-12);
+%!   endfor
+%!   assert (boost_accumulators_non_coherent_tail_mean (x), boost_accumulators_non_coherent_tail_mean (x, max (n, 10000)));
+%! endfor
+%!test
+%! x = randn (1, 300000);
+%! r = boost_accumulators_non_coherent_tail_mean ([x, NaN]);
+%! assert (isfinite ([r.non_coherent_tail_mean_right, r.non_coherent_tail_mean_left]));
+%! assert (struct2cell (boost_accumulators_non_coherent_tail_mean (x, 10000))', {NaN, NaN});
+
+%!test
+%! for c = {0, 1, 1.5, NaN, Inf, 2^64, [3, 4], [3; 4], ones(2, 2), complex(3, 0), 3+1i}
 %!   try
 %!     boost_accumulators_non_coherent_tail_mean (1:10, c{1});
 %!     error ("CACHE_SIZE accepted");

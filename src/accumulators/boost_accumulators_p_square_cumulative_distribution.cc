@@ -15,7 +15,7 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "long_steps.h"
 
 #include <boost/accumulators/accumulators.hpp>
 #include <boost/accumulators/statistics/p_square_cumul_dist.hpp>
@@ -59,7 +59,10 @@ hist = boost_accumulators_p_square_cumulative_distribution (randn (1000, 1), 10)
 
   accumulator_set<double, stats<tag::p_square_cumulative_distribution>>
     acc (p_square_cumulative_distribution_num_cells = cells);
-  intake::each_sample (data, intake::feed_all (acc));
+  // Every sample moves all the markers.
+  auto feed = intake::feed_p_square<tag::p_square_cumulative_distribution>
+    (acc, cells);
+  intake::each_sample (data, feed, cells + 1);
   return intake::two_columns (extract::p_square_cumulative_distribution (acc));
 }
 
@@ -101,7 +104,7 @@ hist = boost_accumulators_p_square_cumulative_distribution (randn (1000, 1), 10)
 %!error <boost_accumulators_p_square_cumulative_distribution: DATA must be a numeric matrix> boost_accumulators_p_square_cumulative_distribution ({1}, 1)
 %!error boost_accumulators_p_square_cumulative_distribution (1:3, {2})
 %!test
-%! for c = {0, 1, -5, 2.5, NaN, Inf, -Inf}
+%! for c = {0, 1, -5, 2.5, NaN, Inf, -Inf, [3, 4], [3; 4], ones(2, 2), complex(3, 0), 3+1i}
 %!   try
 %!     boost_accumulators_p_square_cumulative_distribution (1:3, c{1});
 %!     error ("NUM_CELLS accepted");

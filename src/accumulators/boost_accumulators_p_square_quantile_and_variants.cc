@@ -52,9 +52,10 @@ r = boost_accumulators_p_square_quantile_and_variants (randn (100, 1), 0.5);
 {
   boost_oct::nargin_between (args, 2, 3);
   const NDArray data = intake::data (who, args);
-  const double prob = intake::real (who, args, 1, 0);
+  const char *prob_msg = "PROB must be in the range (0, 1)";
+  const double prob = intake::real (who, args, 1, 0, prob_msg);
   if (! intake::in_open_unit_interval (prob))
-    boost_oct::fail (who, "PROB must be in the range (0, 1)");
+    boost_oct::fail (who, "%s", prob_msg);
 
   accumulator_set<double, stats<tag::p_square_quantile>>
     p (quantile_probability = prob);
@@ -133,7 +134,7 @@ r = boost_accumulators_p_square_quantile_and_variants (randn (100, 1), 0.5);
 %!error <boost_accumulators_p_square_quantile_and_variants: WEIGHTS must be a numeric matrix> boost_accumulators_p_square_quantile_and_variants (1, 0.5, "a")
 %!error <boost_accumulators_p_square_quantile_and_variants: WEIGHTS must have the same number of elements as DATA> boost_accumulators_p_square_quantile_and_variants ([1, 2], 0.5, 1)
 %!test
-%! for p = {0, 1, NaN, -Inf, Inf, -0.5, 1.5}
+%! for p = {0, 1, NaN, -Inf, Inf, -0.5, 1.5, [0.1, 0.9], [0.5; 0.5], complex(0.5, 0), 0.5+0.1i, single([0.2, 0.3])}
 %!   try
 %!     boost_accumulators_p_square_quantile_and_variants ([1, 2], p{1}, [1, 2, 3]);
 %!     error ("PROB accepted");

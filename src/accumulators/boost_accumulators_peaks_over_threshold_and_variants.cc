@@ -60,7 +60,7 @@ r = boost_accumulators_peaks_over_threshold_and_variants (randn (1000, 1), 2.0);
 {
   boost_oct::nargin_between (args, 2, 3);
   const NDArray data = intake::data (who, args);
-  const double threshold = intake::real (who, args, 1, 0);
+  const double threshold = intake::threshold (who, args, 1);
 
   accumulator_set<double, stats<tag::peaks_over_threshold<right>,
                                 tag::pot_quantile<right>,
@@ -133,5 +133,15 @@ r = boost_accumulators_peaks_over_threshold_and_variants (randn (1000, 1), 2.0);
 %!error <boost_accumulators_peaks_over_threshold_and_variants: WEIGHTS must be a numeric vector> boost_accumulators_peaks_over_threshold_and_variants (1:3, 1, struct ())
 %!error <boost_accumulators_peaks_over_threshold_and_variants: WEIGHTS must have the same number of elements as DATA> boost_accumulators_peaks_over_threshold_and_variants (1:3, 1, 1:2)
 %!error <double_value> boost_accumulators_peaks_over_threshold_and_variants (1:3, {})
+## THRESHOLD is one real number
+%!test
+%! for t = {[1, 2], [1; 2], zeros(1, 0), complex(1, 0), 1+100i}
+%!   try
+%!     boost_accumulators_peaks_over_threshold_and_variants (1:3, t{1});
+%!     error ("THRESHOLD accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_peaks_over_threshold_and_variants: THRESHOLD must be a numeric scalar");
+%!   end_try_catch
+%! endfor
 %!error <Invalid call to boost_accumulators_peaks_over_threshold_and_variants> boost_accumulators_peaks_over_threshold_and_variants (1:3)
 */

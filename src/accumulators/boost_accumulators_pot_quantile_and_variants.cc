@@ -58,19 +58,22 @@ r = boost_accumulators_pot_quantile_and_variants (randn (10000, 1), 0.999, 3.0);
 {
   boost_oct::nargin_between (args, 2, 3);
   const NDArray data = intake::data (who, args);
-  const double alpha = intake::real (who, args, 1, 0);
+  const char *alpha_msg = "ALPHA must be a scalar in (0,1)";
+  const double alpha = intake::real (who, args, 1, 0, alpha_msg);
   if (! intake::in_open_unit_interval (alpha))
-    boost_oct::fail (who, "ALPHA must be a scalar in (0,1)");
-  const double threshold = intake::real (who, args, 2, 3.0);
+    boost_oct::fail (who, "%s", alpha_msg);
+  const double threshold = intake::threshold (who, args, 2, 3.0);
+  const std::size_t cache = 2000;
 
   accumulator_set<double, stats<tag::peaks_over_threshold<right>,
                                 tag::pot_quantile<right>>>
     v (pot_threshold_value = threshold);
   accumulator_set<double, stats<tag::peaks_over_threshold_prob<right>,
                                 tag::pot_quantile<right>>>
-    p (pot_threshold_probability = 0.99, tag::tail<right>::cache_size = 2000);
+    p (pot_threshold_probability = 0.99, tag::tail<right>::cache_size = cache);
   intake::require_samples
-    (who, intake::each_sample (data, intake::feed_all (v, p)));
+    (who, intake::each_sample (data, intake::feed_all (v, p),
+                               intake::log_cost (cache)));
 
   return intake::record ()
     .add ("quantile_threshold_value", quantile (v, quantile_probability = alpha))
@@ -101,7 +104,7 @@ r = boost_accumulators_pot_quantile_and_variants (randn (10000, 1), 0.999, 3.0);
 %! assert (! isnan (boost_accumulators_pot_quantile_and_variants (x(1:199899), 0.999).quantile_threshold_probability));
 
 %!test
-%! for a = {0, 1, NaN, -0.5, 2, Inf}
+%! for a = {0, 1, NaN, -0.5, 2, Inf, [0.9, 0.99], complex(0.9, 0), 0.9+0.01i}
 %!   try
 %!     boost_accumulators_pot_quantile_and_variants (1:10, a{1}, 'x');
 %!     error ("ALPHA accepted");
@@ -111,6 +114,16 @@ r = boost_accumulators_pot_quantile_and_variants (randn (10000, 1), 0.999, 3.0);
 %! endfor
 %!error <double_value> boost_accumulators_pot_quantile_and_variants (1:10, {0.5})
 %!error <double_value> boost_accumulators_pot_quantile_and_variants (1:10, 0.5, {1})
+## THRESHOLD is one real number
+%!test
+%! for t = {[1, 2], [1; 2], zeros(1, 0), complex(1, 0), 1+100i}
+%!   try
+%!     boost_accumulators_pot_quantile_and_variants (1:10, 0.5, t{1});
+%!     error ("THRESHOLD accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_pot_quantile_and_variants: THRESHOLD must be a numeric scalar");
+%!   end_try_catch
+%! endfor
 %!error <boost_accumulators_pot_quantile_and_variants: DATA contains only NaN values> boost_accumulators_pot_quantile_and_variants ([], 0.5)
 %!error <boost_accumulators_pot_quantile_and_variants: DATA must be a numeric matrix> boost_accumulators_pot_quantile_and_variants ({}, 0)
 %!error <Invalid call to boost_accumulators_pot_quantile_and_variants> boost_accumulators_pot_quantile_and_variants (1:10)

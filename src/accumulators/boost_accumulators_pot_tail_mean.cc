@@ -60,7 +60,7 @@ r = boost_accumulators_pot_tail_mean (randn (10000, 1), 2.0);
 {
   boost_oct::nargin_between (args, 2, 3);
   const NDArray data = intake::data (who, args);
-  const double threshold = intake::real (who, args, 1, 0);
+  const double threshold = intake::threshold (who, args, 1);
 
   typedef stats<tag::peaks_over_threshold<right>, tag::pot_tail_mean<right>>
     right_features;
@@ -160,6 +160,16 @@ r = boost_accumulators_pot_tail_mean (randn (10000, 1), 2.0);
 %!error <boost_accumulators_pot_tail_mean: WEIGHTS must be a numeric vector> boost_accumulators_pot_tail_mean (1:3, 1, {1, 2, 3})
 %!error <boost_accumulators_pot_tail_mean: WEIGHTS must have the same number of elements as DATA> boost_accumulators_pot_tail_mean (1:3, 1, 1:4)
 %!error <double_value> boost_accumulators_pot_tail_mean (1:3, {1})
+## THRESHOLD is one real number
+%!test
+%! for t = {[1, 2], [1; 2], zeros(1, 0), complex(1, 0), 1+100i}
+%!   try
+%!     boost_accumulators_pot_tail_mean (1:3, t{1}, 1:3);
+%!     error ("THRESHOLD accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_pot_tail_mean: THRESHOLD must be a numeric scalar");
+%!   end_try_catch
+%! endfor
 %!error <boost_accumulators_pot_tail_mean: DATA must be a numeric matrix> boost_accumulators_pot_tail_mean ('abc', {1})
 %!error <Invalid call to boost_accumulators_pot_tail_mean> boost_accumulators_pot_tail_mean (1:3)
 %!error <Invalid call to boost_accumulators_pot_tail_mean> boost_accumulators_pot_tail_mean (1:3, 1, 1:3, 1)

@@ -15,6 +15,7 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
+#include "long_steps.h"
 #include "tail.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -63,10 +64,13 @@ r = boost_accumulators_tail ([8, 3, 1, 5, 9, 2], 3);
   return intake::with_side (side, [&] (auto lr) -> octave_value
   {
     using LR = decltype (lr);
+    const std::size_t c = intake::tail_cache (cache, data.numel ());
     accumulator_set<double, stats<tag::tail<LR>>>
-      acc (tag::tail<LR>::cache_size = intake::tail_cache (cache, data.numel ()));
+      acc (tag::tail<LR>::cache_size = c);
     intake::require_samples
-      (who, intake::each_sample (data, intake::feed_all (acc)));
+      (who, intake::each_sample (data, intake::feed_all (acc),
+                                 intake::log_cost (c)));
+    intake::sort_tail<LR> (acc);
     const NDArray tail = intake::row_of (extract::tail (acc));
     return intake::record ()
       .add ("tail", tail)
@@ -109,7 +113,7 @@ r = boost_accumulators_tail ([8, 3, 1, 5, 9, 2], 3);
 
 ## CACHE_SIZE and TAIL_TYPE
 %!test
-%! for c = {0, -1, 2.5, NaN, Inf, -Inf, 2^64, 1e300, 0.5}
+%! for c = {0, -1, 2.5, NaN, Inf, -Inf, 2^64, 1e300, 0.5, [3, 4], [3; 4], ones(2, 2), complex(3, 0), 3+1i}
 %!   try
 %!     boost_accumulators_tail ([1, 2, 3], c{1});
 %!     error ("CACHE_SIZE %g accepted", c{1});

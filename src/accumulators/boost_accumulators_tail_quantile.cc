@@ -15,6 +15,7 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
+#include "long_steps.h"
 #include "tail.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -32,12 +33,13 @@ Tail quantile estimation based on order statistics for both left and
 right tails using Boost.Accumulators.
 
 The quantile is the 0.95 quantile for the right tail and the 0.05 quantile
-for the left tail.  @var{cache_size} (default 10000) specifies the tail
-cache size; it must be at least 2.  @var{tail_type} is @qcode{'right'}
-(default) or @qcode{'left'}.  NaN elements of @var{data} are skipped.  The
-estimate is NaN when the cache holds too few samples for the 5% tail, that
-is with more than about 20 times @var{cache_size} samples, or with a single
-sample.
+for the left tail.  @var{cache_size} specifies the tail cache size; it
+must be at least 2.  By default it is 10000, or the number of elements of
+@var{data} where that is larger, so that the 5% tail always fits.
+@var{tail_type} is @qcode{'right'} (default) or @qcode{'left'}.  NaN
+elements of @var{data} are skipped.  The estimate is NaN with a single
+sample, and when a @var{cache_size} given is too small to hold the 5%
+tail: with more than about 20 times @var{cache_size} samples.
 
 @var{result} is a struct with the fields:
 @itemize
@@ -57,7 +59,8 @@ r = boost_accumulators_tail_quantile (randn (10000, 1));
   boost_oct::nargin_between (args, 1, 3);
   const NDArray data = intake::data (who, args);
   const std::uint64_t cache
-    = intake::cache_size (who, args, 1, 10000,
+    = intake::cache_size (who, args, 1,
+                          intake::tail_cache_default (10000, data),
                           "CACHE_SIZE must be a positive integer >= 2", 2,
                           intake::conversion::host);
   const intake::tail_side side
@@ -66,10 +69,13 @@ r = boost_accumulators_tail_quantile (randn (10000, 1));
   return intake::with_side (side, [&] (auto lr) -> octave_value
   {
     using LR = decltype (lr);
+    const std::size_t c = intake::read_tail_cache<LR> (cache, data.numel ());
     accumulator_set<double, stats<tag::tail_quantile<LR>>>
-      acc (tag::tail<LR>::cache_size = intake::tail_cache (cache, data.numel ()));
+      acc (tag::tail<LR>::cache_size = c);
     intake::require_samples
-      (who, intake::each_sample (data, intake::feed_all (acc)));
+      (who, intake::each_sample (data, intake::feed_all (acc),
+                                 intake::log_cost (c)));
+    intake::sort_tail<LR> (acc);
     return intake::record ()
       .add ("tail_quantile",
             extract::tail_quantile
@@ -97,7 +103,7 @@ r = boost_accumulators_tail_quantile (randn (10000, 1));
 %!assert (boost_accumulators_tail_quantile ([-Inf, 1:99], 2^63, 'left').tail_quantile, 4)
 
 %!test
-%! for c = {0, 1, 1.5, -2, NaN, Inf, 2^64}
+%! for c = {0, 1, 1.5, -2, NaN, Inf, 2^64, [3, 4], [3; 4], ones(2, 2), complex(3, 0), 3+1i}
 %!   try
 %!     boost_accumulators_tail_quantile (1:10, c{1});
 %!     error ("CACHE_SIZE accepted");
@@ -105,6 +111,45 @@ r = boost_accumulators_tail_quantile (randn (10000, 1));
 %!     assert (err.message, "boost_accumulators_tail_quantile: CACHE_SIZE must be a positive integer >= 2");
 %!   end_try_catch
 %! endfor
+## The order statistic of the kept samples, whatever the cache holds
+## beyond the entries read; NaN when it holds too few of them
+%!test
+%! randn ("seed", 11);
+%! rand ("seed", 11);
+%! for n = [2, 19, 20, 21, 100, 1234, 30000]
+%!   x = randn (n, 1);
+%!   x(rand (n, 1) < 0.1) = NaN;
+%!   s = sort (x(! isnan (x)), "descend");
+%!   m = numel (s);
+%!   kr = ceil (m * (1 - 0.95));
+%!   kl = ceil (m * 0.05);
+%!   for c = unique (max (2, [kr, kr + 1, 2 * kr + 5, n, 10 * n]))
+%!     want = NaN;
+%!     if (kr < min (c, m))
+%!       want = s(kr);
+%!     endif
+%!     assert (boost_accumulators_tail_quantile (x, c).tail_quantile, want);
+%!     want = NaN;
+%!     if (kl < min (c, m))
+%!       want = s(m - kl + 1);
+%!     endif
+%!     assert (boost_accumulators_tail_quantile (x, c, "left").tail_quantile, want);
+%!   endfor
+%! endfor
+
+## The default cache grows with DATA, so that the 5% tail fits: the call
+## with that cache given.  A cache given is kept, with its NaN.
+%!test
+%! randn ("seed", 12);
+%! x = randn (250000, 1);
+%! x(1:7:end) = NaN;
+%! r = boost_accumulators_tail_quantile (x);
+%! assert (r, boost_accumulators_tail_quantile (x, numel (x)));
+%! s = sort (x(! isnan (x)), "descend");
+%! assert (r.tail_quantile, s(ceil (numel (s) * (1 - 0.95))));
+%! assert (boost_accumulators_tail_quantile (x, 10000).tail_quantile, NaN);
+%! assert (boost_accumulators_tail_quantile (x(1:5000)), boost_accumulators_tail_quantile (x(1:5000), 10000));
+
 %!error <boost_accumulators_tail_quantile: TAIL_TYPE must be 'right' or 'left'> boost_accumulators_tail_quantile (1:10, 2, 'Left')
 %!error <uint64_value> boost_accumulators_tail_quantile (1:10, {2})
 %!error <boost_accumulators_tail_quantile: DATA contains only NaN values> boost_accumulators_tail_quantile ([NaN, NaN])

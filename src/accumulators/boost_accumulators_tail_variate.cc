@@ -68,7 +68,9 @@ r = boost_accumulators_tail_variate ([8, 3; 5, 7; 9, 2; 3, 6], 3);
   return intake::with_side (side, [&] (auto lr) -> octave_value
   {
     intake::tail_keeper<decltype (lr)> keeper (cache, data.rows ());
-    intake::require_samples (who, intake::each_row (data, keeper),
+    const std::uint64_t depth
+      = intake::log_cost (std::min<std::uint64_t> (cache, data.rows ()));
+    intake::require_samples (who, intake::each_row (data, keeper, depth),
                              "DATA contains no valid (non-NaN) rows");
     NDArray values, covariates;
     keeper.take (values, covariates);
@@ -159,7 +161,7 @@ r = boost_accumulators_tail_variate ([8, 3; 5, 7; 9, 2; 3, 6], 3);
 %! endfor
 
 %!test
-%! for c = {-1, 2.5, NaN, Inf, 2^64, 1e300, 'a', {1}}
+%! for c = {-1, 2.5, NaN, Inf, 2^64, 1e300, 'a', {1}, [3, 4], [3; 4], ones(2, 2), complex(3, 0), 3+1i}
 %!   try
 %!     boost_accumulators_tail_variate ([1, 2], c{1});
 %!     error ("CACHE_SIZE accepted");

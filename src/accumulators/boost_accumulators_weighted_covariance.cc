@@ -58,18 +58,20 @@ c = boost_accumulators_weighted_covariance ([1, 2; 1, 4; 2, 3; 6, 1])
                   double> acc;
   std::uint64_t valid;
   if (! intake::given (args, 1))
-    valid = intake::each_row (data, [&] (double x, double y)
-    {
-      acc (x, weight = 1.0, covariate1 = y);
-    });
+    valid = intake::each_row (data, intake::feed_with
+                                ([] (double x, double y, auto& a) BOCT_ALWAYS_INLINE
+                                 {
+                                   a (x, weight = 1.0, covariate1 = y);
+                                 }, acc));
   else
     {
       const NDArray weights = intake::row_weights (who, args, 1, data);
-      valid = intake::each_weighted_row (data, weights,
-                                         [&] (double x, double y, double w)
-      {
-        acc (x, weight = w, covariate1 = y);
-      }).valid;
+      valid = intake::each_weighted_row
+        (data, weights, intake::feed_with
+                          ([] (double x, double y, double w, auto& a) BOCT_ALWAYS_INLINE
+                           {
+                             a (x, weight = w, covariate1 = y);
+                           }, acc)).valid;
     }
   // A row with X and Y counts even when its NaN weight kept it out.
   intake::require_samples (who, valid);

@@ -15,7 +15,7 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "long_steps.h"
 
 #include <boost/accumulators/accumulators.hpp>
 #include <boost/accumulators/statistics/stats.hpp>
@@ -40,9 +40,10 @@ weights.  The optional @var{cache_size} (default 10000) and
 @var{cache_size} samples have arrived, the range from their minimum to
 their maximum is cut into @var{num_bins} bins of equal width, and an
 underflow and an overflow bin are added, so N is @var{num_bins} + 2.
-With fewer samples than @var{cache_size} no bin is formed and every row
-is [0, 0] ([0, NaN] with no sample at all).  @var{num_bins} that would
-not fit into the machine's memory is refused.
+When fewer samples than @var{cache_size} are left, the bins are formed
+from all of them, as with @var{cache_size} set to their number; with no
+sample at all every row is [0, NaN].  @var{num_bins} that would not fit
+into the machine's memory is refused.
 
 @example
 @group
@@ -64,10 +65,11 @@ d = boost_accumulators_weighted_density (randn (1000, 1), w);
   // Per bin: its weight and position, the histogram pair and the result row.
   intake::require_memory (who, "NUM_BINS", bins, 2, 48);
 
+  const std::uint64_t c = intake::density_cache (cache, data, weights);
   accumulator_set<double, stats<tag::weighted_density>, double>
-    acc (density_cache_size = intake::cache_entries (cache, data),
-         density_num_bins = bins);
-  intake::each_pair (data, weights, intake::feed_weighted (acc));
+    acc (density_cache_size = c, density_num_bins = bins);
+  auto feed = intake::feed_density<tag::weighted_density> (acc, c);
+  intake::each_pair (data, weights, feed, intake::log_cost (bins + 2));
   return intake::two_columns (extract::weighted_density (acc));
 }
 
@@ -92,9 +94,25 @@ d = boost_accumulators_weighted_density (randn (1000, 1), w);
 
 ## Too few samples, none at all, a huge cache
 %!assert (boost_accumulators_weighted_density ([NaN, NaN], [1, 1]), [zeros(102, 1), NaN(102, 1)])
-%!assert (boost_accumulators_weighted_density (1:3, [1 1 1], 4, 2), zeros (4, 2))
-%!assert (boost_accumulators_weighted_density (1:3, [1 1 1], realmax, 2), zeros (4, 2))
-%!assert (boost_accumulators_weighted_density (1:3, [1 1 1], 2^64), zeros (102, 2))
+## Fewer samples than the cache holds: the bins come from all of them, as
+## with a cache of exactly their number (a pair with a NaN is not counted)
+%!assert (boost_accumulators_weighted_density (1:3, [1 1 1], 4, 2), [0, 0; 1, 1/3; 2, 1/3; 3, 1/3])
+%!assert (boost_accumulators_weighted_density ([1:3, 7, NaN], [1 1 1 NaN 1], realmax, 2), boost_accumulators_weighted_density (1:3, [1 1 1], 3, 2))
+%!test
+%! randn ("seed", 7);
+%! rand ("seed", 7);
+%! for n = [1, 2, 40, 2000]
+%!   x = randn (n, 1);
+%!   w = rand (n, 1);
+%!   x(rand (n, 1) < 0.1) = NaN;
+%!   w(rand (n, 1) < 0.1) = NaN;
+%!   k = nnz (! isnan (x) & ! isnan (w));
+%!   d = boost_accumulators_weighted_density (x, w);
+%!   assert (d, boost_accumulators_weighted_density (x, w, k, 100));
+%!   if (k > 0)
+%!     assert (sum (d(:, 2)), 1, 1e-12);
+%!   endif
+%! endfor
 
 %!error <Invalid call to boost_accumulators_weighted_density> boost_accumulators_weighted_density (1)
 %!error <Invalid call to boost_accumulators_weighted_density> boost_accumulators_weighted_density (1, 1, 2, 3, 4)
@@ -105,6 +123,10 @@ d = boost_accumulators_weighted_density (randn (1000, 1), w);
 %!error <boost_accumulators_weighted_density: CACHE_SIZE must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], {10})
 %!error <boost_accumulators_weighted_density: CACHE_SIZE must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], Inf)
 %!error <boost_accumulators_weighted_density: NUM_BINS must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], 10, -1)
+%!error <boost_accumulators_weighted_density: CACHE_SIZE must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], [10, 20])
+%!error <boost_accumulators_weighted_density: CACHE_SIZE must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], 10+1i)
+%!error <boost_accumulators_weighted_density: NUM_BINS must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], 10, [2, 3])
+%!error <boost_accumulators_weighted_density: NUM_BINS must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], 10, complex (2, 0))
 %!error <boost_accumulators_weighted_density: NUM_BINS is too large for the memory of this machine> boost_accumulators_weighted_density (1:3, [1 1 1], 10, realmax)
 %!error <boost_accumulators_weighted_density: NUM_BINS is too large for the memory of this machine> boost_accumulators_weighted_density (1:3, [1 1 1], 10, 2^63)
 

@@ -31,8 +31,8 @@ algorithm from Boost.Accumulators, in one pass and without storing the
 samples.
 
 @var{data} is a numeric matrix.  @var{probabilities} is a vector of 1 to
-20 probability values in (0,1), in any order: the estimates come in the
-order of the request.  @var{weights} is a vector of weights the same size
+20 probability values in (0,1) (others are refused), in any order: the
+estimates come in the order of the request.  @var{weights} is a vector of weights the same size
 as @var{data}.  Elements whose value
 or weight is NaN are skipped.
 
@@ -55,12 +55,13 @@ q = boost_accumulators_weighted_extended_p_square (randn (10000, 1), probs, w);
                                         "PROBABILITIES must be a numeric array");
   const NDArray weights = intake::weights (who, args, 2, data,
                                            "WEIGHTS must be a numeric array");
-  intake::require_probability_count (who, p.numel ());
+  intake::require_probabilities (who, p);
 
   const intake::probability_list probs = intake::ascending_probabilities (p);
   accumulator_set<double, stats<tag::weighted_extended_p_square>, double>
     acc (extended_p_square_probabilities = probs.ascending);
-  intake::each_pair (data, weights, intake::feed_weighted (acc));
+  intake::each_pair (data, weights, intake::feed_weighted (acc),
+                     probs.ascending.size ());
   return intake::row_in_request_order (extract::weighted_extended_p_square (acc),
                                        probs);
 }
@@ -99,6 +100,19 @@ q = boost_accumulators_weighted_extended_p_square (randn (10000, 1), probs, w);
 %!error <boost_accumulators_weighted_extended_p_square: WEIGHTS must be a numeric array> boost_accumulators_weighted_extended_p_square (1, [], {1})
 %!error <boost_accumulators_weighted_extended_p_square: PROBABILITIES must contain at least one probability> boost_accumulators_weighted_extended_p_square (1, [], 1)
 %!error <boost_accumulators_weighted_extended_p_square: at most 20 probabilities are supported> boost_accumulators_weighted_extended_p_square (1, linspace (0.01, 0.99, 21), 1)
-## The count of WEIGHTS is checked before that of PROBABILITIES
+## The count of WEIGHTS is checked before that of PROBABILITIES, which
+## is checked before their range
 %!error <boost_accumulators_weighted_extended_p_square: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_extended_p_square ([1, 2], linspace (0.01, 0.99, 21), 1)
+%!error <boost_accumulators_weighted_extended_p_square: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_extended_p_square ([1, 2], 2, 1)
+%!error <boost_accumulators_weighted_extended_p_square: at most 20 probabilities are supported> boost_accumulators_weighted_extended_p_square (1, 2:22, 1)
+## Probabilities outside the open interval (0, 1) are refused
+%!test
+%! for p = {[50, 90], 0, 1, [0.5, 1], -0.25, [0.2, NaN], NaN, Inf, -Inf, [0.1; 1.5], [0.3, 0.5; 0, 0.7]}
+%!   try
+%!     boost_accumulators_weighted_extended_p_square (1:5, p{1}, ones (1, 5));
+%!     error ("PROBABILITIES accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_weighted_extended_p_square: PROBABILITIES must be in the range (0, 1)");
+%!   end_try_catch
+%! endfor
 */

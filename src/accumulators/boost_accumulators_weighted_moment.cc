@@ -91,7 +91,7 @@ m = boost_accumulators_weighted_moment ([2.1, 2.7, 1.8], [0.7, 1.4, 0.9], 2)
 
 ## K outside 1 to 5 is refused; WEIGHTS is checked before K
 %!test
-%! for k = {0, 6, -1, 2.5, NaN, Inf, 2+1i}
+%! for k = {0, 6, -1, 2.5, NaN, Inf, 2+1i, [2, 5], complex(2, 0)}
 %!   try
 %!     boost_accumulators_weighted_moment ([2, 4, 5], [1, 1, 1], k{1});
 %!     error ("K accepted");

@@ -15,7 +15,7 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "long_steps.h"
 
 #include <boost/accumulators/accumulators.hpp>
 #include <boost/accumulators/statistics/stats.hpp>
@@ -63,8 +63,11 @@ hist = boost_accumulators_weighted_p_square_cumulative_distribution (randn (1000
   accumulator_set<double, stats<tag::weighted_p_square_cumulative_distribution>,
                   double>
     acc (p_square_cumulative_distribution_num_cells = cells);
-  const std::uint64_t fed
-    = intake::each_pair (data, weights, intake::feed_weighted (acc));
+  auto feed
+    = intake::feed_p_square<tag::weighted_p_square_cumulative_distribution>
+        (acc, cells);
+  // Every pair moves all the markers.
+  const std::uint64_t fed = intake::each_pair (data, weights, feed, cells + 1);
   intake::require_samples (who, fed);
   return intake::two_columns
     (extract::weighted_p_square_cumulative_distribution (acc));
@@ -111,7 +114,7 @@ hist = boost_accumulators_weighted_p_square_cumulative_distribution (randn (1000
 %!error <boost_accumulators_weighted_p_square_cumulative_distribution: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_p_square_cumulative_distribution (1, [1 1], 1)
 ## NUM_CELLS is checked before any sample is fed
 %!test
-%! for c = {0, 1, Inf, NaN, -2}
+%! for c = {0, 1, Inf, NaN, -2, [3, 4], [3; 4], ones(2, 2), complex(3, 0), 3+1i}
 %!   try
 %!     boost_accumulators_weighted_p_square_cumulative_distribution ([NaN, NaN], [1, 1], c{1});
 %!     error ("NUM_CELLS accepted");

@@ -49,9 +49,10 @@ q = boost_accumulators_weighted_p_square_quantile_and_variants (rand (100000, 1)
   boost_oct::nargin_exactly (args, 3);
   const NDArray data = intake::data (who, args);
   const NDArray weights = intake::weights (who, args, 1, data);
-  const double prob = intake::real (who, args, 2, 0);
+  const char *prob_msg = "PROB must be a scalar in (0,1)";
+  const double prob = intake::real (who, args, 2, 0, prob_msg);
   if (! intake::in_open_unit_interval (prob))
-    boost_oct::fail (who, "PROB must be a scalar in (0,1)");
+    boost_oct::fail (who, "%s", prob_msg);
 
   accumulator_set<double, stats<tag::weighted_p_square_quantile>, double>
     acc (quantile_probability = prob);
@@ -96,7 +97,7 @@ q = boost_accumulators_weighted_p_square_quantile_and_variants (rand (100000, 1)
 %!error <boost_accumulators_weighted_p_square_quantile_and_variants: WEIGHTS must be a numeric matrix> boost_accumulators_weighted_p_square_quantile_and_variants (1, {1}, 2)
 %!error <boost_accumulators_weighted_p_square_quantile_and_variants: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_p_square_quantile_and_variants ([1, 2], 1, 2)
 %!test
-%! for p = {0, 1, NaN, Inf, -1}
+%! for p = {0, 1, NaN, Inf, -1, [0.1, 0.9], complex(0.5, 0), 0.5+0.1i}
 %!   try
 %!     boost_accumulators_weighted_p_square_quantile_and_variants ([NaN, NaN], [1, 1], p{1});
 %!     error ("PROB accepted");

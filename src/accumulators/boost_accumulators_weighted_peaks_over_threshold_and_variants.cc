@@ -56,7 +56,7 @@ r = boost_accumulators_weighted_peaks_over_threshold_and_variants (randn (1000, 
   boost_oct::nargin_exactly (args, 3);
   const NDArray data = intake::data (who, args);
   const double threshold
-    = intake::real (who, args, 1, 0, "THRESHOLD must be a numeric scalar");
+    = intake::threshold (who, args, 1, 0, intake::conversion::with_message);
   const NDArray weights = intake::weights (who, args, 2, data);
 
   accumulator_set<double, stats<tag::weighted_peaks_over_threshold<right>,
@@ -92,6 +92,16 @@ r = boost_accumulators_weighted_peaks_over_threshold_and_variants (randn (1000, 
 %!error <boost_accumulators_weighted_peaks_over_threshold_and_variants: DATA contains only NaN values> boost_accumulators_weighted_peaks_over_threshold_and_variants (1:3, 1, NaN (1, 3))
 %!error <boost_accumulators_weighted_peaks_over_threshold_and_variants: THRESHOLD must be a numeric scalar> boost_accumulators_weighted_peaks_over_threshold_and_variants (1:3, {1}, 1:3)
 %!error <boost_accumulators_weighted_peaks_over_threshold_and_variants: THRESHOLD must be a numeric scalar> boost_accumulators_weighted_peaks_over_threshold_and_variants (1:3, 'a', 1:3)
+## THRESHOLD is one real number
+%!test
+%! for t = {[1, 2], [1; 2], zeros(1, 0), complex(1, 0), 1+100i}
+%!   try
+%!     boost_accumulators_weighted_peaks_over_threshold_and_variants (1:3, t{1}, 1:3);
+%!     error ("THRESHOLD accepted");
+%!   catch err
+%!     assert (err.message, "boost_accumulators_weighted_peaks_over_threshold_and_variants: THRESHOLD must be a numeric scalar");
+%!   end_try_catch
+%! endfor
 %!error <boost_accumulators_weighted_peaks_over_threshold_and_variants: WEIGHTS must be a numeric matrix> boost_accumulators_weighted_peaks_over_threshold_and_variants (1:3, 1, {})
 %!error <boost_accumulators_weighted_peaks_over_threshold_and_variants: WEIGHTS must have the same number of elements as DATA> boost_accumulators_weighted_peaks_over_threshold_and_variants (1:3, 1, 1)
 %!error <boost_accumulators_weighted_peaks_over_threshold_and_variants: DATA must be a numeric matrix> boost_accumulators_weighted_peaks_over_threshold_and_variants ({}, {}, {})

@@ -51,14 +51,10 @@ s = boost_accumulators_weighted_skewness ([2, 7, 4, 9, 3], [4, 1, 3, 1, 2])
   const NDArray weights = intake::weights (who, args, 1, data);
 
   accumulator_set<double, stats<tag::weighted_skewness>, double> acc;
-  intake::equal_watch equal;
-  const auto fed = intake::each_pair (data, weights, [&] (double x, double w)
-  {
-    acc (x, weight = w);
-    equal (x);
-  });
+  const auto fed
+    = intake::each_pair (data, weights, intake::feed_weighted (acc));
   intake::require_samples (who, fed);
-  return equal.shape_or_nan (extract::weighted_skewness (acc));
+  return intake::shape_or_nan (extract::weighted_skewness (acc), data, weights);
 }
 
 /*
@@ -72,6 +68,24 @@ s = boost_accumulators_weighted_skewness ([2, 7, 4, 9, 3], [4, 1, 3, 1, 2])
 %!test
 %! for c = {{[5, 5, 5], [1, 2, 3]}, {[0.1, 0.1, 0.1], [1, 1, 1]}, {repmat(0.7, 1, 6), 1:6}, {3, 2}, {[0.3, 9], [1, NaN]}}
 %!   assert (boost_accumulators_weighted_skewness (c{1}{:}), NaN);
+%! endfor
+
+## Equal values of any magnitude and number, whatever their weights (a
+## value whose weight is NaN is not kept), give NaN; one value apart gives
+## the measure
+%!test
+%! rand ("seed", 22);
+%! for c = [0.1, -0.7, 1e-160, -1e200, 123456.789, -0]
+%!   for n = [2, 17, 1000, 65537, 200000]
+%!     x = repmat (c, n, 1);
+%!     w = rand (n, 1);
+%!     w(rand (n, 1) < 0.05) = NaN;
+%!     x(end) = 3 * c + 1;
+%!     w(end) = NaN;
+%!     assert (boost_accumulators_weighted_skewness (x, w), NaN);
+%!     w(end) = 1;
+%!     assert (isfinite (boost_accumulators_weighted_skewness (x, w)) || abs (c) > 1e100);
+%!   endfor
 %! endfor
 
 ## No kept pair

@@ -65,10 +65,11 @@ r = boost_accumulators_weighted_sum_and_variants ([1, 2, 4], [2, 3, 6])
                                 tag::weighted_sum_of_variates<double,
                                                               tag::covariate1>,
                                 tag::count>, double> acc;
-  const auto fed = intake::each_pair (data, weights, [&] (double x, double w)
-  {
-    acc (x, weight = w, covariate1 = x);
-  });
+  const auto fed = intake::each_pair (data, weights, intake::feed_with
+                                       ([] (double x, double w, auto& a) BOCT_ALWAYS_INLINE
+                                        {
+                                          a (x, weight = w, covariate1 = x);
+                                        }, acc));
   intake::require_samples (who, fed);
 
   const double sw = extract::weighted_sum (acc);

@@ -15,6 +15,7 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
+#include "long_steps.h"
 #include "tail.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -38,10 +39,13 @@ using Boost.Accumulators.
 @var{weights} must have as many elements as @var{data}; the elements of
 which the value or the weight is NaN are skipped.  The quantile is the
 0.95 quantile for the right tail and the 0.05 quantile for the left tail.
-@var{cache_size} (default 10000) specifies the tail cache size; it must be
-at least 2.  @var{tail_type} is @qcode{'right'} (default) or
-@qcode{'left'}.  The estimate is NaN when the cache holds too few samples
-for the 5% tail or when the sum of the weights is not positive.
+@var{cache_size} specifies the tail cache size; it must be at least 2.  By
+default it is 10000, or the number of elements of @var{data} where that
+is larger, so that every sample fits.  @var{tail_type} is
+@qcode{'right'} (default) or @qcode{'left'}.  The estimate is NaN when
+the sum of the weights is not positive, and when a @var{cache_size} given
+is too small: when the weights of the samples it holds, the most extreme
+first, do not add up to 5% of the sum of all weights.
 
 @var{result} is a struct with the fields:
 @itemize
@@ -63,7 +67,8 @@ r = boost_accumulators_weighted_tail_quantile (randn (10000, 1), w);
   const NDArray data = intake::data (who, args);
   const NDArray weights = intake::weights (who, args, 1, data);
   const std::uint64_t cache
-    = intake::cache_size (who, args, 2, 10000,
+    = intake::cache_size (who, args, 2,
+                          intake::tail_cache_default (10000, data),
                           "CACHE_SIZE must be a positive integer >= 2", 2,
                           intake::conversion::with_message);
   const intake::tail_side side
@@ -72,10 +77,15 @@ r = boost_accumulators_weighted_tail_quantile (randn (10000, 1), w);
   return intake::with_side (side, [&] (auto lr) -> octave_value
   {
     using LR = decltype (lr);
+    // How many entries the estimator reads depends on the weights: the
+    // tail keeps up to every sample.
+    const std::size_t c = intake::tail_cache (cache, data.numel ());
     accumulator_set<double, stats<tag::tail_quantile<LR>>, double>
-      acc (tag::tail<LR>::cache_size = intake::tail_cache (cache, data.numel ()));
+      acc (tag::tail<LR>::cache_size = c);
     intake::require_samples
-      (who, intake::each_pair (data, weights, intake::feed_weighted (acc)));
+      (who, intake::each_pair (data, weights, intake::feed_weighted (acc),
+                               intake::log_cost (c)));
+    intake::sort_tail<LR> (acc);
 
     // The estimator walks the tail until the weights it has passed reach
     // this share of the weight sum; with a share that is not positive
@@ -110,6 +120,25 @@ r = boost_accumulators_weighted_tail_quantile (randn (10000, 1), w);
 %!assert (boost_accumulators_weighted_tail_quantile (1:10, [5.7, ones(1, 9) * 0.3], 10, 'left').tail_quantile, 1)
 %!assert (boost_accumulators_weighted_tail_quantile (1:10, [ones(1, 8), 0.01, 0.01], 2).tail_quantile, NaN)
 
+## The default cache grows with DATA, so that every sample fits: the call
+## with that cache given.  A cache given is kept, with its NaN.
+%!test
+%! randn ("seed", 16);
+%! rand ("seed", 16);
+%! x = randn (400000, 1);
+%! w = rand (400000, 1);
+%! x(1:11:end) = NaN;
+%! w(1:13:end) = NaN;
+%! for t = {"right", "left"}
+%!   r = boost_accumulators_weighted_tail_quantile (x, w, numel (x), t{1});
+%!   assert (isfinite (r.tail_quantile));
+%!   assert (boost_accumulators_weighted_tail_quantile (x, w, 10000, t{1}).tail_quantile, NaN);
+%! endfor
+%! assert (boost_accumulators_weighted_tail_quantile (x, w), boost_accumulators_weighted_tail_quantile (x, w, numel (x)));
+%! y = x(1:5000);
+%! v = w(1:5000);
+%! assert (boost_accumulators_weighted_tail_quantile (y, v), boost_accumulators_weighted_tail_quantile (y, v, 10000));
+
 ## NaN values or weights drop their pair; no pair left is an error
 %!assert (boost_accumulators_weighted_tail_quantile ([NaN, 1:100, 500], [1, ones(1, 100), NaN]).tail_quantile, 95)
 %!error <boost_accumulators_weighted_tail_quantile: DATA contains only NaN values> boost_accumulators_weighted_tail_quantile ([1, 2], [NaN, NaN])
@@ -123,7 +152,7 @@ r = boost_accumulators_weighted_tail_quantile (randn (10000, 1), w);
 %! endfor
 
 %!test
-%! for c = {0, 1, 1.5, NaN, Inf, 2^64, 'a', {3}}
+%! for c = {0, 1, 1.5, NaN, Inf, 2^64, 'a', {3}, [3, 4], [3; 4], ones(2, 2), complex(3, 0), 3+1i}
 %!   try
 %!     boost_accumulators_weighted_tail_quantile (1:10, 1:10, c{1});
 %!     error ("CACHE_SIZE accepted");

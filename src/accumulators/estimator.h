@@ -61,21 +61,6 @@ namespace boost_oct
       virtual octave_value result (const char *who, bool weighted) = 0;
     };
 
-    // Runs FEED (S) with S a copy of SET on the stack, then stores the copy
-    // back into SET.  The running sums of a set that lives in the
-    // estimator, on the heap, would be loaded and stored at every sample:
-    // the compiler cannot tell them from the data being read, which are
-    // doubles too.  The sums of a set on the stack, whose address goes
-    // nowhere else, stay in registers for the whole pass.  For sets of a
-    // few numbers; a set with a cache or bins is fed in place.
-    template <typename Set, typename Feed>
-    inline void on_stack (Set& set, Feed&& feed)
-    {
-      Set local (set);
-      feed (local);
-      set = local;
-    }
-
     // How a function takes WEIGHTS.
     enum class weights_use { none, optional, required };
 

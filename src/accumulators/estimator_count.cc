@@ -39,10 +39,7 @@ namespace boost_oct
 
         void add (const NDArray& data, const NDArray *) override
         {
-          on_stack (m_acc, [&] (auto& acc)
-          {
-            intake::each_sample (data, intake::feed_all (acc));
-          });
+          intake::each_sample (data, intake::feed_all (m_acc));
         }
 
         octave_value result (const char *, bool) override

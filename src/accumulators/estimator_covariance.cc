@@ -41,13 +41,11 @@ namespace boost_oct
 
         void add (const NDArray& data, const NDArray *) override
         {
-          on_stack (m_acc, [&] (auto& acc)
-          {
-            intake::each_row (data, [&] (double x, double y)
-            {
-              acc (x, covariate1 = y);
-            });
-          });
+          intake::each_row (data, intake::feed_with
+                            ([] (double x, double y, auto& a) BOCT_ALWAYS_INLINE
+                             {
+                               a (x, covariate1 = y);
+                             }, m_acc));
         }
 
         octave_value result (const char *, bool) override

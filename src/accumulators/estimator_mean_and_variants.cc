@@ -43,15 +43,9 @@ namespace boost_oct
         void add (const NDArray& data, const NDArray *weights) override
         {
           if (weights)
-            on_stack (m_weighted, [&] (auto& acc)
-            {
-              intake::each_pair (data, *weights, intake::feed_weighted (acc));
-            });
+            intake::each_pair (data, *weights, intake::feed_weighted (m_weighted));
           else
-            on_stack (m_plain, [&] (auto& acc)
-            {
-              intake::each_sample (data, intake::feed_all (acc));
-            });
+            intake::each_sample (data, intake::feed_all (m_plain));
         }
 
         octave_value result (const char *, bool weighted) override

@@ -44,23 +44,15 @@ namespace boost_oct
         {
           if (! weights)
             {
-              on_stack (m_plain, [&] (auto& acc)
-              {
-                intake::each_sample (data, intake::feed_all (acc));
-              });
+              intake::each_sample (data, intake::feed_all (m_plain));
               return;
             }
-          on_stack (m_weighted, [&] (auto& acc)
-          {
-            on_stack (m_variates, [&] (auto& variates)
-            {
-              intake::each_pair (data, *weights, [&] (double x, double w)
-              {
-                acc (x, weight = w);
-                variates (x);
-              });
-            });
-          });
+          intake::each_pair (data, *weights, intake::feed_with
+                             ([] (double x, double w, auto& a, auto& v) BOCT_ALWAYS_INLINE
+                              {
+                                a (x, weight = w);
+                                v (x);
+                              }, m_weighted, m_variates));
         }
 
         octave_value result (const char *, bool weighted) override

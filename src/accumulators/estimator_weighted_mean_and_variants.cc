@@ -44,13 +44,11 @@ namespace boost_oct
 
         void add (const NDArray& data, const NDArray *weights) override
         {
-          on_stack (m_acc, [&] (auto& acc)
-          {
-            intake::each_pair (data, *weights, [&] (double x, double w)
-            {
-              acc (x, weight = w, covariate1 = x);
-            });
-          });
+          intake::each_pair (data, *weights, intake::feed_with
+                             ([] (double x, double w, auto& a) BOCT_ALWAYS_INLINE
+                              {
+                                a (x, weight = w, covariate1 = x);
+                              }, m_acc));
         }
 
         octave_value result (const char *who, bool) override

@@ -18,10 +18,11 @@
 // Quantile and distribution estimators: the probability list's count and
 // the sizes of the estimators that hold a cache, bins or cells.
 
-#include "sample_intake.h"
+#include "long_steps.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numeric>
 
 #include <unistd.h>
@@ -31,12 +32,16 @@ namespace boost_oct
   namespace intake
   {
     void
-    require_probability_count (const char *who, octave_idx_type m)
+    require_probabilities (const char *who, const NDArray& p)
     {
+      const octave_idx_type m = p.numel ();
       if (m == 0)
         fail (who, "PROBABILITIES must contain at least one probability");
       if (m > 20)
         fail (who, "at most 20 probabilities are supported");
+      for (octave_idx_type i = 0; i < m; i++)
+        if (! in_open_unit_interval (p(i)))
+          fail (who, "PROBABILITIES must be in the range (0, 1)");
     }
 
     probability_list
@@ -46,12 +51,10 @@ namespace boost_oct
       probability_list list;
       list.position.resize (p.numel ());
       std::iota (list.position.begin (), list.position.end (), 0);
-      // A strict weak order also with NaN among the values.
       std::stable_sort (list.position.begin (), list.position.end (),
                         [v] (octave_idx_type a, octave_idx_type b)
                         {
-                          return (! std::isnan (v[a])
-                                  && (std::isnan (v[b]) || v[a] < v[b]));
+                          return v[a] < v[b];
                         });
       list.ascending.reserve (p.numel ());
       for (octave_idx_type i : list.position)
@@ -59,18 +62,59 @@ namespace boost_oct
       return list;
     }
 
-    std::uint64_t
-    cache_entries (std::uint64_t cache_size, const NDArray& data)
+    // The number of elements I of DATA (and WEIGHTS, when not null) that
+    // are kept, counted up to LIMIT.
+    static std::uint64_t
+    kept_up_to (std::uint64_t limit, const NDArray& data,
+                const NDArray *weights)
     {
-      const std::uint64_t most = static_cast<std::uint64_t> (data.numel ()) + 1;
-      return cache_size < most ? cache_size : most;
+      const double *x = data.data ();
+      const double *w = weights ? weights->data () : nullptr;
+      const octave_idx_type n = data.numel ();
+      const octave_idx_type step = poll_interval (1);
+      std::uint64_t kept = 0;
+      for (octave_idx_type b = 0; b < n && kept < limit; b += step)
+        {
+          const octave_idx_type e = n - b > step ? b + step : n;
+          for (octave_idx_type i = b; i < e; i++)
+            kept += ! std::isnan (x[i]) && ! (w && std::isnan (w[i]));
+          octave_quit ();
+        }
+      return kept < limit ? kept : limit;
     }
 
-    // The machine's physical memory in bytes; 2^40 where the system does
-    // not tell.
-    static double
-    physical_memory ()
+    std::uint64_t
+    density_cache (std::uint64_t cache_size, const NDArray& data)
     {
+      return kept_up_to (cache_size, data, nullptr);
+    }
+
+    std::uint64_t
+    density_cache (std::uint64_t cache_size, const NDArray& data,
+                   const NDArray& weights)
+    {
+      return kept_up_to (cache_size, data, &weights);
+    }
+
+    // The memory a call may take, in bytes: three quarters of what the
+    // system reports as available (Linux: MemAvailable in /proc/meminfo),
+    // the rest left to the session and to everything else that runs.
+    // Where the system does not tell, the physical memory; 2^40 where it
+    // does not tell that either.
+    static double
+    usable_memory ()
+    {
+      if (std::FILE *f = std::fopen ("/proc/meminfo", "r"))
+        {
+          char line[256];
+          double kb = -1;
+          while (std::fgets (line, sizeof line, f))
+            if (std::sscanf (line, "MemAvailable: %lf kB", &kb) == 1)
+              break;
+          std::fclose (f);
+          if (kb >= 0)
+            return 0.75 * kb * 1024;
+        }
 #if defined (_SC_PHYS_PAGES) && defined (_SC_PAGESIZE)
       const long pages = sysconf (_SC_PHYS_PAGES);
       const long page = sysconf (_SC_PAGESIZE);
@@ -78,6 +122,12 @@ namespace boost_oct
         return static_cast<double> (pages) * static_cast<double> (page);
 #endif
       return 1099511627776.0;
+    }
+
+    bool
+    scratch_fits (double bytes)
+    {
+      return bytes <= usable_memory ();
     }
 
     void
@@ -90,7 +140,7 @@ namespace boost_oct
       const double need = ((static_cast<double> (entries)
                             + static_cast<double> (extra))
                            * static_cast<double> (bytes));
-      if (! (need <= physical_memory ()))
+      if (! (need <= usable_memory ()))
         fail (who, "%s is too large for the memory of this machine", option);
     }
   }

@@ -25,14 +25,27 @@ namespace boost_oct
 {
   namespace intake
   {
-    // The host's integer conversions, as asked for here, truncate
-    // fractions, clip negative and infinite values to the type's range and
-    // leave NaN undefined (and drop imaginary parts), so the value itself
-    // is checked once the conversion has accepted the argument's type.
+    // The host's conversions to a scalar, as asked for here, take the
+    // first element of an array and drop imaginary parts without a word;
+    // its integer conversions also truncate fractions, clip negative and
+    // infinite values to the type's range and leave NaN undefined.  So a
+    // number that is not one real number (an array, empty or not, or a
+    // complex value) is refused before the conversion, which is left to
+    // judge the other kinds of value; once it has accepted the argument,
+    // counts are checked to be whole numbers >= 0.
+    static void
+    refuse_non_scalar (const char *who, const octave_value& arg,
+                       const char *msg)
+    {
+      if ((arg.isnumeric () || arg.islogical ())
+          && (arg.iscomplex () || arg.numel () != 1))
+        fail (who, "%s", msg);
+    }
+
     static bool
     is_whole (const octave_value& arg)
     {
-      if (arg.iscomplex ())
+      if (arg.numel () != 1)
         return false;
       const double d = arg.double_value ();
       return std::isfinite (d) && d >= 0 && d == std::trunc (d);
@@ -46,6 +59,7 @@ namespace boost_oct
       if (! given (args, i))
         return dflt;
       const octave_value& arg = args(i);
+      refuse_non_scalar (who, arg, msg);
       const std::uint64_t v = (conv == conversion::with_message
                                ? arg.xuint64_value ("%s: %s", who, msg)
                                : arg.uint64_value ());
@@ -57,21 +71,37 @@ namespace boost_oct
     int
     moment_order (const char *who, const octave_value_list& args, int i)
     {
+      const char *msg = "K must be a positive integer between 1 and 5";
       const octave_value& arg = args(i);
+      refuse_non_scalar (who, arg, msg);
       const int k = arg.int_value ();
       if (! is_whole (arg) || k < 1 || k > 5)
-        fail (who, "K must be a positive integer between 1 and 5");
+        fail (who, "%s", msg);
       return k;
     }
 
     double
     real (const char *who, const octave_value_list& args, int i, double dflt,
-          const char *msg)
+          const char *msg, conversion conv)
     {
       if (! given (args, i))
         return dflt;
-      return (msg ? args(i).xdouble_value ("%s: %s", who, msg)
-                  : args(i).double_value ());
+      const octave_value& arg = args(i);
+      refuse_non_scalar (who, arg, msg);
+      const double v = (conv == conversion::with_message
+                        ? arg.xdouble_value ("%s: %s", who, msg)
+                        : arg.double_value ());
+      if (arg.numel () != 1)
+        fail (who, "%s", msg);
+      return v;
+    }
+
+    double
+    threshold (const char *who, const octave_value_list& args, int i,
+               double dflt, conversion conv)
+    {
+      return real (who, args, i, dflt, "THRESHOLD must be a numeric scalar",
+                   conv);
     }
   }
 }

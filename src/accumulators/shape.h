@@ -21,12 +21,18 @@
 // to a power.  For equal samples that variance is 0 only when the moments
 // happen to round exactly; otherwise it is a rounding residue of either
 // sign, and the quotient comes out as a huge number or an infinity instead
-// of the NaN of 0/0.  The pass therefore notes whether every kept sample
-// equals the first one, and such a sample set (one sample, or none, too)
-// reports NaN.
+// of the NaN of 0/0.  Such a sample set (all kept samples equal, -0 and +0
+// alike; one sample; none) reports NaN.
+//
+// Whether the kept samples are all equal is asked after the pass: the look
+// stops at the first kept sample that differs from the first one, which
+// for most data is the second, so that only sample sets that are all
+// equal (or nearly) are read a second time, and the pass pays nothing.
 
 #ifndef BOCT_SHAPE_H
 #define BOCT_SHAPE_H
+
+#include "sample_intake.h"
 
 #include <limits>
 
@@ -34,31 +40,27 @@ namespace boost_oct
 {
   namespace intake
   {
-    // Fed each kept sample alongside the set; tells whether all were equal.
-    class equal_watch
+    // Whether the kept samples of DATA are all equal (or none is kept).
+    bool all_equal (const NDArray& data);
+
+    // Whether the data values of the kept pairs of DATA and WEIGHTS are
+    // all equal (or none is kept).
+    bool all_equal (const NDArray& data, const NDArray& weights);
+
+    // VALUE, a shape measure of the kept samples of DATA (pairs of DATA
+    // and WEIGHTS), or NaN where they are all equal.
+    inline double shape_or_nan (double value, const NDArray& data)
     {
-    public:
-      void operator () (double x)
-      {
-        if (! m_started)
-          {
-            m_first = x;
-            m_started = true;
-          }
-        m_differs |= (x != m_first);
-      }
+      return (all_equal (data) ? std::numeric_limits<double>::quiet_NaN ()
+              : value);
+    }
 
-      // VALUE, or NaN when every kept sample was equal (or none was kept).
-      double shape_or_nan (double value) const
-      {
-        return m_differs ? value : std::numeric_limits<double>::quiet_NaN ();
-      }
-
-    private:
-      double m_first = 0;
-      bool m_started = false;
-      bool m_differs = false;
-    };
+    inline double shape_or_nan (double value, const NDArray& data,
+                                const NDArray& weights)
+    {
+      return (all_equal (data, weights)
+              ? std::numeric_limits<double>::quiet_NaN () : value);
+    }
   }
 }
 

@@ -26,6 +26,7 @@
 #include <boost/accumulators/statistics_fwd.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
@@ -69,6 +70,50 @@ namespace boost_oct
       return static_cast<std::size_t> (size < cap ? size : cap);
     }
 
+    // Fixed probabilities of the tail quantities: 0.95 for the right tail,
+    // 0.05 for the left.
+    template <typename LeftRight>
+    constexpr double tail_probability ()
+    {
+      return std::is_same<LeftRight, boost::accumulators::left>::value
+             ? 0.05 : 0.95;
+    }
+
+    // The CACHE_SIZE default of the tail quantiles and the tail means for
+    // DATA: DFLT, or DATA's element count where that is larger, so that
+    // the 5% tail of any number of samples fits into the cache.  (It
+    // depends on the whole of DATA, so it is taken before the pass.)
+    inline std::uint64_t tail_cache_default (std::uint64_t dflt,
+                                             const NDArray& data)
+    {
+      const std::uint64_t n = static_cast<std::uint64_t> (data.numel ());
+      return n > dflt ? n : dflt;
+    }
+
+    // The cache size to build a Boost tail with, for a pass over at most N
+    // samples, when the tail's only readers are the tail quantile and the
+    // tail means of side LR at its fixed probability (tail_probability).
+    // Of CNT samples these read the ceil (CNT * share) most extreme ones
+    // (share 0.05), after checking that the tail holds at least that many
+    // (the means) or more (the quantile).  That count grows with CNT, so a
+    // cache of min (SIZE, ceil (N * share) + 1) entries holds the same
+    // first entries as one of SIZE and passes or fails the same checks for
+    // every CNT up to N: the results are the same, while the pass and the
+    // sort of the tail work on at most about 5% of the samples.
+    template <typename LeftRight>
+    inline std::size_t read_tail_cache (std::uint64_t size, octave_idx_type n)
+    {
+      const std::size_t cache = tail_cache (size, n);
+      const std::size_t cnt = n > 0 ? static_cast<std::size_t> (n) : 0;
+      const double p = tail_probability<LeftRight> ();
+      // Boost's own expression for the count, with CNT = N.
+      const std::size_t reads = static_cast<std::size_t>
+        (std::ceil (cnt * (std::is_same<LeftRight,
+                                        boost::accumulators::left>::value
+                           ? p : 1. - p)));
+      return reads < cache ? reads + 1 : cache;
+    }
+
     // Calls F with boost::accumulators::right or left for side S, so that F
     // can build the sets for that compile-time side.
     template <typename F>
@@ -77,15 +122,6 @@ namespace boost_oct
       if (s == tail_side::left)
         return f (boost::accumulators::left ());
       return f (boost::accumulators::right ());
-    }
-
-    // Fixed probabilities of the tail quantities: 0.95 for the right tail,
-    // 0.05 for the left.
-    template <typename LeftRight>
-    constexpr double tail_probability ()
-    {
-      return std::is_same<LeftRight, boost::accumulators::left>::value
-             ? 0.05 : 0.95;
     }
 
     // ---- Bounded store of extreme rows --------------------------------
@@ -140,9 +176,11 @@ namespace boost_oct
 
       // The rows kept, most extreme first: their values into VALUES and
       // their covariates into COVARIATES, two 1xn rows.  Empties the store.
+      // The rank is a total order (no two rows tie), so any sort gives the
+      // order of std::sort_heap; this one polls between slices.
       void take (NDArray& values, NDArray& covariates)
       {
-        std::sort_heap (m_heap.begin (), m_heap.end (), ranks_before);
+        sort_in_slices (m_heap, ranks_before);
         const octave_idx_type n = m_heap.size ();
         values = NDArray (dim_vector (1, n));
         covariates = NDArray (dim_vector (1, n));
