@@ -48,9 +48,10 @@ function nfail = check_help_examples (names)
   fwrite (fid, randn (1000, 1), "double");
   fclose (fid);
   ## The examples run in that folder: the load path must not depend on it.
-  warning ("off", "all", "local");
   dirs = strsplit (path (), pathsep ());
-  path (strjoin (cellfun (@make_absolute_filename, dirs, "uniformoutput", false), pathsep ()));
+  for d = dirs(! cellfun (@is_absolute_filename, dirs))
+    addpath (make_absolute_filename (d{1}));
+  endfor
   old = cd (dir);
   unwind_protect
     for k = 1:numel (names)
@@ -127,7 +128,12 @@ function [counts, notes] = run_block (lines)
       is_print = strncmp (l, "@print{}", 8);
       while (i < numel (lines) && ! isempty (regexp (lines{i+1}, '^\s', "once")))
         i++;
-        expect = [expect, ", ", strtrim(lines{i})];
+        ## Rows of a matrix go on inside its brackets.
+        if (sum (expect == "[") > sum (expect == "]"))
+          expect = [expect, "; ", strtrim(lines{i})];
+        else
+          expect = [expect, ", ", strtrim(lines{i})];
+        endif
       endwhile
       [ws, err, last] = run_code (ws, code, last);
       code = {};
