@@ -20,7 +20,8 @@
 #   make            build every module (src/*.oct) in parallel
 #   make check      build, check INDEX and README against src/ and inst/,
 #                   then run every module's tests and help check, and every
-#                   demo with its figures invisible
+#                   demo with its figures invisible, and compare every help
+#                   example with the results it shows
 #   make demo       build, then run the tour boost_demo (inst/boost_demo.m)
 #   make doc        build, then write the function reference doc/html/ (an
 #                   index by the categories of INDEX and one page per
@@ -64,7 +65,7 @@ probes: build
 
 check: build probes
 	tools/check-index.sh
-	tools/run-tests.sh $(addprefix --script ,$(wildcard tests/scripts/*.sh) tools/run-demos.sh) \
+	tools/run-tests.sh $(addprefix --script ,$(wildcard tests/scripts/*.sh) tools/run-demos.sh tools/check-help-examples.sh) \
 	  src src/build/probes inst
 
 fuzz: build

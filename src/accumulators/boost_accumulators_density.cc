@@ -44,7 +44,14 @@ machine's memory is refused.
 
 @example
 @group
-d = boost_accumulators_density (randn (1000, 1));
+x = mod ((0:999) * 37, 1000);   # 0 to 999, shuffled
+d = boost_accumulators_density (x, 100, 4)
+@result{} d = [-249.7500  0.0000
+          0.0000  0.2500
+        249.7500  0.2500
+        499.5000  0.2500
+        749.2500  0.2490
+        999.0000  0.0010]
 @end group
 @end example
 @seealso{boost_accumulators_weighted_density, boost_accumulators_p_square_cumulative_distribution, boost_accumulators_median_and_variants}

@@ -39,8 +39,9 @@ probability.  With no sample they are 0.
 
 @example
 @group
-probs = [0.25, 0.5, 0.75];
-q = boost_accumulators_extended_p_square (randn (1000, 1), probs);
+x = mod ((0:999) * 37, 1000);   # 0 to 999, shuffled
+q = boost_accumulators_extended_p_square (x, [0.25, 0.5, 0.75])
+@result{} q = 244.46   494.79   747.15
 @end group
 @end example
 @seealso{boost_accumulators_weighted_extended_p_square, boost_accumulators_p_square_quantile_and_variants}

@@ -94,7 +94,10 @@ NaN with fewer than 3 samples
 
 @example
 @group
-r = boost_accumulators_median_and_variants (randn (1000, 1));
+x = mod ((0:999) * 37, 1000);   # 0 to 999, shuffled
+r = boost_accumulators_median_and_variants (x)
+@result{} r.median_p_square = 494.79, r.median_density = 499.50,
+   r.median_cdist = 509.77
 @end group
 @end example
 @seealso{boost_accumulators_p_square_quantile_and_variants, boost_accumulators_density, boost_accumulators_p_square_cumulative_distribution}

@@ -41,7 +41,13 @@ the samples in the order of arrival followed by zeros.
 
 @example
 @group
-hist = boost_accumulators_p_square_cumulative_distribution (randn (1000, 1), 10);
+x = mod ((0:999) * 37, 1000);   # 0 to 999, shuffled
+hist = boost_accumulators_p_square_cumulative_distribution (x, 4)
+@result{} hist = [  0.0000  0.0010
+           251.3899  0.2500
+           494.7880  0.5000
+           746.6528  0.7500
+           999.0000  1.0000]
 @end group
 @end example
 @seealso{boost_accumulators_weighted_p_square_cumulative_distribution, boost_accumulators_density, boost_accumulators_median_and_variants}

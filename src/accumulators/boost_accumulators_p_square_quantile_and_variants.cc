@@ -44,7 +44,9 @@ weighted estimate only.  With no sample the estimates are 0.
 
 @example
 @group
-r = boost_accumulators_p_square_quantile_and_variants (randn (100, 1), 0.5);
+x = mod ((0:999) * 37, 1000);   # 0 to 999, shuffled
+r = boost_accumulators_p_square_quantile_and_variants (x, 0.5)
+@result{} r.quantile = 494.79
 @end group
 @end example
 @seealso{boost_accumulators_weighted_p_square_quantile_and_variants, boost_accumulators_extended_p_square, boost_accumulators_median_and_variants}

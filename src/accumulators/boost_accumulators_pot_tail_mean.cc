@@ -51,8 +51,11 @@ estimate is NaN when no sample lies beyond @var{threshold}.
 
 @example
 @group
-r = boost_accumulators_pot_tail_mean (randn (10000, 1), 2.0);
-@result{} r.tail_mean_right = 2.7 (about), r.tail_mean_left = -2.7 (about)
+x = randn (10000, 1);
+r = boost_accumulators_pot_tail_mean (x, 2.0);
+@result{} r.tail_mean_right = 2.6 (about)
+r = boost_accumulators_pot_tail_mean (x, -2.0);
+@result{} r.tail_mean_left = -2.6 (about)
 @end group
 @end example
 @seealso{boost_accumulators_peaks_over_threshold_and_variants, boost_accumulators_pot_quantile_and_variants}

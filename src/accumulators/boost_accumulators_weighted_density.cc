@@ -47,8 +47,15 @@ into the machine's memory is refused.
 
 @example
 @group
-w = rand (1000, 1);
-d = boost_accumulators_weighted_density (randn (1000, 1), w);
+x = mod ((0:999) * 37, 1000);   # 0 to 999, shuffled
+w = 1 + mod (0:999, 2);          # weights 1 and 2 in turn
+d = boost_accumulators_weighted_density (x, w, 100, 4)
+@result{} d = [-249.7500  0.0000
+          0.0000  0.2500
+        249.7500  0.2500
+        499.5000  0.2500
+        749.2500  0.2487
+        999.0000  0.0013]
 @end group
 @end example
 @seealso{boost_accumulators_density, boost_accumulators_weighted_p_square_cumulative_distribution}

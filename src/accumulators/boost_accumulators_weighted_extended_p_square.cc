@@ -41,9 +41,10 @@ to each probability.  With no sample they are 0.
 
 @example
 @group
-probs = [0.01, 0.1, 0.5, 0.9, 0.99];
-w = rand (10000, 1);
-q = boost_accumulators_weighted_extended_p_square (randn (10000, 1), probs, w);
+x = mod ((0:999) * 37, 1000);   # 0 to 999, shuffled
+w = 1 + mod (0:999, 2);          # weights 1 and 2 in turn
+q = boost_accumulators_weighted_extended_p_square (x, [0.1, 0.5, 0.9], w)
+@result{} q = 94.267   494.636   892.871
 @end group
 @end example
 @seealso{boost_accumulators_extended_p_square, boost_accumulators_weighted_p_square_quantile_and_variants}

@@ -42,8 +42,14 @@ not fit into the machine's memory is refused.
 
 @example
 @group
-w = rand (10000, 1);
-hist = boost_accumulators_weighted_p_square_cumulative_distribution (randn (10000, 1), w);
+x = mod ((0:999) * 37, 1000);   # 0 to 999, shuffled
+w = 1 + mod (0:999, 2);          # weights 1 and 2 in turn
+hist = boost_accumulators_weighted_p_square_cumulative_distribution (x, w, 4)
+@result{} hist = [  0.0000  0.0007
+             0.3433  0.0013
+           249.4047  0.2500
+           510.0678  0.5000
+           999.0000  0.9960]
 @end group
 @end example
 @seealso{boost_accumulators_p_square_cumulative_distribution, boost_accumulators_weighted_density}

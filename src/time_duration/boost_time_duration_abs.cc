@@ -23,6 +23,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_abs, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td_out} =} boost_time_duration_abs (@var{td})
+@deftypefnx {Loadable Function} {@var{td_out} =} boost_time_duration_abs (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{td_out} =} boost_time_duration_abs (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Generate a new time duration with the absolute value of the input time
 duration.
 
@@ -38,12 +40,8 @@ it: @qcode{"pos_infin"} (for either infinity) or
 error.
 
 An array call returns the four-field struct for every element, special
-ones included: a special result is not named there but decomposed from
-the tick count Boost keeps it as, like any record (positive infinity as
-hours 2562047788, minutes 0, seconds 54, fractional_seconds 775807;
-not-a-date-time the same with 775806), and that record reads back as the
-special value.
-
+ones included.
+)--" BOCT_TIME_DURATION_SPECIAL_RECORDS R"--(
 Based on @code{boost::posix_time::time_duration::abs()}.
 
 @example

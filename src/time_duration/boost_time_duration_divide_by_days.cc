@@ -23,6 +23,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_divide_by_days, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td} =} boost_time_duration_divide_by_days (@var{td}, @var{divisor})
+@deftypefnx {Loadable Function} {@var{td} =} boost_time_duration_divide_by_days (@var{hours}, @var{minutes}, @var{seconds}, @var{divisor})
+@deftypefnx {Loadable Function} {@var{td} =} boost_time_duration_divide_by_days (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds}, @var{divisor})
 Divide a time_duration by an integer divisor and return the result.
 
 The time_duration can be specified as:
@@ -37,7 +39,7 @@ Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
 @qcode{"seconds"}, @qcode{"fractional_seconds"}, and
 @qcode{"total_seconds"}.  The tick count is divided with truncation toward
 zero; an infinity divided by a negative number changes its sign.
-
+)--" BOCT_TIME_DURATION_SPECIAL_RECORDS R"--(
 Based on @code{boost::posix_time::time_duration::operator/}.
 
 @example

@@ -22,6 +22,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_eq, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_eq (@var{td1}, @var{td2})
+@deftypefnx {Loadable Function} {@var{tf} =} boost_time_duration_eq (@var{hours1}, @var{minutes1}, @var{seconds1}, @var{hours2}, @var{minutes2}, @var{seconds2})
+@deftypefnx {Loadable Function} {@var{tf} =} boost_time_duration_eq (@var{hours1}, @var{minutes1}, @var{seconds1}, @var{fractional_seconds1}, @var{hours2}, @var{minutes2}, @var{seconds2}, @var{fractional_seconds2})
 Compare two time durations for equality.
 
 Each input @var{td} can be specified as:

@@ -22,6 +22,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_fractional_seconds, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{fractional_seconds} =} boost_time_duration_fractional_seconds (@var{td})
+@deftypefnx {Loadable Function} {@var{fractional_seconds} =} boost_time_duration_fractional_seconds (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{fractional_seconds} =} boost_time_duration_fractional_seconds (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Get the number of fractional seconds from a time duration.
 
 The input @var{td} can be specified as:

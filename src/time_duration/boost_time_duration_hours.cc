@@ -22,6 +22,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_hours, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{hours} =} boost_time_duration_hours (@var{td})
+@deftypefnx {Loadable Function} {@var{hours} =} boost_time_duration_hours (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{hours} =} boost_time_duration_hours (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Get the number of normalized hours from a time duration.
 
 The input @var{td} can be specified as:

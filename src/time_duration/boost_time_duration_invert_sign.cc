@@ -23,6 +23,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_invert_sign, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td_out} =} boost_time_duration_invert_sign (@var{td})
+@deftypefnx {Loadable Function} {@var{td_out} =} boost_time_duration_invert_sign (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{td_out} =} boost_time_duration_invert_sign (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Generate a new time duration with the sign inverted.
 
 The input @var{td} can be specified as:
@@ -33,7 +35,7 @@ Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
 @qcode{"total_seconds"}.  The two infinities exchange and
 not-a-date-time stays; the inverse of @qcode{"min_date_time"} is beyond
 the range of ordinary durations, an error.
-
+)--" BOCT_TIME_DURATION_SPECIAL_RECORDS R"--(
 Based on @code{boost::posix_time::time_duration::invert_sign()}.
 
 @example

@@ -22,10 +22,12 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_is_pos_infinity, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_is_pos_infinity (@var{td})
+@deftypefnx {Loadable Function} {@var{tf} =} boost_time_duration_is_pos_infinity (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{tf} =} boost_time_duration_is_pos_infinity (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Return true if the time duration is positive infinity, false otherwise.
 
 The input @var{td} can be specified as:
-)--" BOCT_TIME_DURATION_INPUT_FORMS_NAMING (", or special value string @qcode{\"pos_infin\"}")
+)--" BOCT_TIME_DURATION_INPUT_FORMS
 BOCT_TIME_DURATION_ARRAYS ("a logical array") R"--(
 Based on @code{boost::posix_time::time_duration::is_pos_infinity()}.
 

@@ -22,6 +22,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_is_special, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_is_special (@var{td})
+@deftypefnx {Loadable Function} {@var{tf} =} boost_time_duration_is_special (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{tf} =} boost_time_duration_is_special (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Return true if the time duration is any special value (pos_infin,
 neg_infin, or not_a_date_time), false otherwise.
 

@@ -22,6 +22,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_is_zero, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_is_zero (@var{td})
+@deftypefnx {Loadable Function} {@var{tf} =} boost_time_duration_is_zero (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{tf} =} boost_time_duration_is_zero (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Return true if the time duration is zero, false otherwise.
 
 The input @var{td} can be specified as:

@@ -22,6 +22,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_lt, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_lt (@var{td1}, @var{td2})
+@deftypefnx {Loadable Function} {@var{tf} =} boost_time_duration_lt (@var{hours1}, @var{minutes1}, @var{seconds1}, @var{hours2}, @var{minutes2}, @var{seconds2})
+@deftypefnx {Loadable Function} {@var{tf} =} boost_time_duration_lt (@var{hours1}, @var{minutes1}, @var{seconds1}, @var{fractional_seconds1}, @var{hours2}, @var{minutes2}, @var{seconds2}, @var{fractional_seconds2})
 Compare two time durations, return true if @var{td1} < @var{td2}.
 
 Each input @var{td} can be specified as:

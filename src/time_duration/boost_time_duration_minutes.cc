@@ -22,6 +22,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_minutes, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{minutes} =} boost_time_duration_minutes (@var{td})
+@deftypefnx {Loadable Function} {@var{minutes} =} boost_time_duration_minutes (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{minutes} =} boost_time_duration_minutes (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Get the number of normalized minutes +/- (0..59) from a time duration.
 
 The input @var{td} can be specified as:

@@ -23,6 +23,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_multiply_by_days, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td} =} boost_time_duration_multiply_by_days (@var{td}, @var{multiplier})
+@deftypefnx {Loadable Function} {@var{td} =} boost_time_duration_multiply_by_days (@var{hours}, @var{minutes}, @var{seconds}, @var{multiplier})
+@deftypefnx {Loadable Function} {@var{td} =} boost_time_duration_multiply_by_days (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds}, @var{multiplier})
 Multiply a time_duration by an integer multiplier and return the result.
 
 The time_duration can be specified as:
@@ -38,7 +40,7 @@ Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
 sign, times a negative number changes it, and times zero is
 not-a-date-time.  A product beyond the range of ordinary durations is an
 error.
-
+)--" BOCT_TIME_DURATION_SPECIAL_RECORDS R"--(
 Based on @code{boost::posix_time::time_duration::operator*}.
 
 @example

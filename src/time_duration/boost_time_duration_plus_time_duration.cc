@@ -23,11 +23,16 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_plus_time_duration, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td} =} boost_time_duration_plus_time_duration (@var{td1}, @var{td2})
+@deftypefnx {Loadable Function} {@var{td} =} boost_time_duration_plus_time_duration (@var{hours1}, @var{minutes1}, @var{seconds1}, @var{hours2}, @var{minutes2}, @var{seconds2})
+@deftypefnx {Loadable Function} {@var{td} =} boost_time_duration_plus_time_duration (@var{hours1}, @var{minutes1}, @var{seconds1}, @var{fractional_seconds1}, @var{hours2}, @var{minutes2}, @var{seconds2}, @var{fractional_seconds2})
 Add two time_duration values and return the result as a new time_duration.
 
 Each time_duration can be specified as:
 )--" BOCT_TIME_DURATION_INPUT_FORMS
 BOCT_TIME_DURATION_ARRAYS ("one struct whose fields are arrays") R"--(
+With six numbers the two durations take three each; with seven the first
+takes four and the second three; with eight both take four.
+
 Returns a struct with fields @qcode{"hours"}, @qcode{"minutes"},
 @qcode{"seconds"}, @qcode{"fractional_seconds"}, and
 @qcode{"total_seconds"}.  Special values follow Boost's rules (an infinity
@@ -35,7 +40,7 @@ plus an ordinary duration stays that infinity; @qcode{"pos_infin"} plus
 @qcode{"neg_infin"}, or anything plus @qcode{"not_a_date_time"}, is
 not-a-date-time).  A sum beyond the range of ordinary durations is an
 error.
-
+)--" BOCT_TIME_DURATION_SPECIAL_RECORDS R"--(
 Based on @code{boost::posix_time::time_duration::operator+}.
 
 @example

@@ -22,6 +22,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_ticks, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{ticks} =} boost_time_duration_ticks (@var{td})
+@deftypefnx {Loadable Function} {@var{ticks} =} boost_time_duration_ticks (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{ticks} =} boost_time_duration_ticks (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Return the raw count of the time duration type (the number of ticks).
 
 @strong{Note:} Calling this function on a special value time_duration

@@ -23,6 +23,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_to_iso_string, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{str} =} boost_time_duration_to_iso_string (@var{td})
+@deftypefnx {Loadable Function} {@var{str} =} boost_time_duration_to_iso_string (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{str} =} boost_time_duration_to_iso_string (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Convert a time duration to an ISO 8601 string in the format "HHMMSS.ffffff",
 where fractional seconds are only included if non-zero.
 

@@ -23,6 +23,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_to_simple_string, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{str} =} boost_time_duration_to_simple_string (@var{td})
+@deftypefnx {Loadable Function} {@var{str} =} boost_time_duration_to_simple_string (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{str} =} boost_time_duration_to_simple_string (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Convert a time duration to a string in the format "HH:MM:SS.ffffff", where
 fractional seconds are only included if non-zero.
 
@@ -121,4 +123,33 @@ boost_time_duration_to_simple_string (10, 0, 1, 123456789)
 %!error <^boost_time_duration_to_simple_string: TD must be a text or a cell array of texts \(element 2\)$> boost_time_duration_to_simple_string ({'01:00:00', 5})
 %!error <^boost_time_duration_to_simple_string: field 'hours' must hold one number in each element of a struct array \(element 2\)$> boost_time_duration_to_simple_string (struct ("hours", {1, [1, 2]}))
 %!error <^boost_time_duration_to_simple_string: HOURS must be a finite value, got nan \(element 3\)$> boost_time_duration_to_simple_string ([1, 2, NaN, 3e15], 0, 0)
+## The rules of every input form: the fourth number counts microseconds,
+## fractions are dropped toward zero, one negative part makes the whole
+## duration negative, struct fields are optional and others ignored, and
+## the five names
+%!test
+%! cases = {
+%!  {0, 0, 0, 1}, '00:00:00.000001'
+%!  {0, 0, 1, 250000}, '00:00:01.250000'
+%!  {1.5, 0, 0}, '01:00:00'
+%!  {-1.9, 0, 0}, '-01:00:00'
+%!  {0, 0, 0, 1.7}, '00:00:00.000001'
+%!  {1, -30, 0}, '-01:30:00'
+%!  {-1, -30, 0}, '-01:30:00'
+%!  {0, 0, -0.5}, '00:00:00'
+%!  {0, 1, 0, -1}, '-00:01:00.000001'
+%!  {struct()}, '00:00:00'
+%!  {struct("minutes", 5)}, '00:05:00'
+%!  {struct("hours", 1.5, "seconds", -2, "days", 3)}, '-01:00:02'
+%!  {'pos_infin'}, '+infinity'
+%!  {'neg_infin'}, '-infinity'
+%!  {'max_date_time'}, '2562047788:00:54.775805'
+%!  {'min_date_time'}, '-2562047788:00:54.775807'
+%! };
+%! for i = 1:rows (cases)
+%!   assert ({i, boost_time_duration_to_simple_string(cases{i,1}{:})}, {i, cases{i,2}});
+%! endfor
+%! names = {'pos_infin', 'neg_infin', 'not_a_date_time', 'max_date_time', 'min_date_time'};
+%! assert (boost_time_duration_is_special (names), [true, true, true, false, false]);
+%! assert (boost_time_duration_is_not_a_date_time (names), [false, false, true, false, false]);
 */

@@ -22,6 +22,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_total_microseconds, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{total_us} =} boost_time_duration_total_microseconds (@var{td})
+@deftypefnx {Loadable Function} {@var{total_us} =} boost_time_duration_total_microseconds (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{total_us} =} boost_time_duration_total_microseconds (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Get the total number of microseconds truncating any remaining digits from
 a time duration.
 

@@ -22,6 +22,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_total_milliseconds, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{total_ms} =} boost_time_duration_total_milliseconds (@var{td})
+@deftypefnx {Loadable Function} {@var{total_ms} =} boost_time_duration_total_milliseconds (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{total_ms} =} boost_time_duration_total_milliseconds (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Get the total number of milliseconds truncating any remaining digits from
 a time duration.
 

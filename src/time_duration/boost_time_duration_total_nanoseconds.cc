@@ -22,6 +22,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_total_nanoseconds, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{total_ns} =} boost_time_duration_total_nanoseconds (@var{td})
+@deftypefnx {Loadable Function} {@var{total_ns} =} boost_time_duration_total_nanoseconds (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{total_ns} =} boost_time_duration_total_nanoseconds (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Get the total number of nanoseconds truncating any remaining digits from a
 time duration.
 Beyond about 292 years the count leaves the range of a signed 64-bit

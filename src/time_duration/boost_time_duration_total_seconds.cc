@@ -22,6 +22,8 @@ namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_total_seconds, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{total_seconds} =} boost_time_duration_total_seconds (@var{td})
+@deftypefnx {Loadable Function} {@var{total_seconds} =} boost_time_duration_total_seconds (@var{hours}, @var{minutes}, @var{seconds})
+@deftypefnx {Loadable Function} {@var{total_seconds} =} boost_time_duration_total_seconds (@var{hours}, @var{minutes}, @var{seconds}, @var{fractional_seconds})
 Get the total number of seconds truncating any fractional seconds from a
 time duration.
 

@@ -33,17 +33,46 @@
 #include <vector>
 
 // The list of accepted forms in the help text of every function that
-// decodes a duration, after the function's own opening line.  The _NAMING
-// form ends the text item with TEXT_TAIL (", or special value string ...").
-#define BOCT_TIME_DURATION_INPUT_FORMS_NAMING(text_tail)                \
+// decodes a duration, after the function's own opening line, and the
+// rules that hold for every form.
+#define BOCT_TIME_DURATION_INPUT_FORMS                                  \
   "@itemize\n"                                                          \
   "@item A struct with fields @qcode{\"hours\"}, @qcode{\"minutes\"}, "  \
-  "@qcode{\"seconds\"}, and optionally @qcode{\"fractional_seconds\"}\n" \
-  "@item A string in @qcode{\"HH:MM:SS.fff\"} format" text_tail "\n"     \
+  "@qcode{\"seconds\"} and @qcode{\"fractional_seconds\"} "             \
+  "(microseconds).  Every field is optional, a missing one counting as " \
+  "0, and other fields are ignored.\n"                                  \
+  "@item A string in @qcode{\"HH:MM:SS.fff\"} format, or one of the "   \
+  "five names @qcode{\"pos_infin\"}, @qcode{\"neg_infin\"}, "           \
+  "@qcode{\"not_a_date_time\"}, @qcode{\"max_date_time\"} and "        \
+  "@qcode{\"min_date_time\"}.\n"                                        \
   "@item 3 or 4 numeric arguments: @var{hours}, @var{minutes}, "        \
-  "@var{seconds}[, @var{fractional_seconds}]\n"                         \
-  "@end itemize\n"
-#define BOCT_TIME_DURATION_INPUT_FORMS BOCT_TIME_DURATION_INPUT_FORMS_NAMING ("")
+  "@var{seconds}[, @var{fractional_seconds}], the fourth counting "     \
+  "microseconds.\n"                                                     \
+  "@end itemize\n"                                                      \
+  "\nThe fraction of every number, in a struct field as in an "         \
+  "argument, is dropped: 1.5 hours reads as 1 hour.  Any negative part " \
+  "makes the whole duration negative, its size the sum of the sizes "   \
+  "of its parts: @code{(1, -30, 0)} is -01:30:00.  Of the five names, " \
+  "@qcode{\"pos_infin\"}, @qcode{\"neg_infin\"} and "                   \
+  "@qcode{\"not_a_date_time\"} are the special values; "                \
+  "@qcode{\"max_date_time\"} and @qcode{\"min_date_time\"} are the "    \
+  "longest ordinary durations, 2562047788:00:54.775805 and "            \
+  "-2562047788:00:54.775807.\n"
+
+// The paragraph on the records of special results, in the help texts of
+// the functions that return such records.
+#define BOCT_TIME_DURATION_SPECIAL_RECORDS                              \
+  "\nThe record of a special result holds the tick count Boost keeps "   \
+  "that special value as, decomposed like any duration: positive "      \
+  "infinity has hours 2562047788, minutes 0, seconds 54 and "           \
+  "fractional_seconds 775807; not-a-date-time the same with "           \
+  "fractional_seconds 775806; negative infinity hours -2562047788, "    \
+  "minutes 0, seconds -54 and fractional_seconds -775808.  Such a "     \
+  "record reads back as its special value.  To tell the records apart " \
+  "from ordinary durations, ask @code{boost_time_duration_is_special}, " \
+  "@code{boost_time_duration_is_pos_infinity}, "                        \
+  "@code{boost_time_duration_is_neg_infinity} or "                      \
+  "@code{boost_time_duration_is_not_a_date_time}.\n"
 
 // The paragraph on arrays and records in the same help texts; RESULT
 // says what the result of an array call is ("a logical array").
