@@ -321,7 +321,11 @@ endclassdef
 %!        x = data(upto);
 %!      endif
 %!      try
-%!        expected = f (x, args{:}, opts{:});
+%!        if (weights_after_options (name))
+%!          expected = f (x, opts{:}, args{:});
+%!        else
+%!          expected = f (x, args{:}, opts{:});
+%!        endif
 %!      catch err
 %!        expected = err.message;
 %!      end_try_catch
@@ -339,12 +343,33 @@ endclassdef
 %!  endfor
 %!endfunction
 %!
+%!function tf = weights_after_options (name)
+%!  tf = any (strcmp (name, {"p_square_quantile_and_variants", ...
+%!                           "weighted_extended_p_square"}));
+%!endfunction
+%!
+%!## A list of 1 to 5 probabilities in any order, ties among them.
+%!function p = random_probabilities ()
+%!  p = 0.01 + 0.98 * rand (1, randi (5));
+%!  if (numel (p) > 1 && rand () < 0.3)
+%!    p(end) = p(1);
+%!  endif
+%!endfunction
+%!
 %!function opts = random_options (name)
 %!  switch (name)
-%!    case "moment"
+%!    case {"moment", "weighted_moment"}
 %!      opts = {randi(5)};
-%!    case "variance_and_variants"
+%!    case {"variance_and_variants", "weighted_variance_and_variants"}
 %!      opts = {{}, {"lazy"}, {"immediate"}}{randi (3)};
+%!    case "median_and_variants"
+%!      ## Caches below and above the samples fed, a cache of 0
+%!      opts = {{}, {randi([0, 40])}, {randi([0, 40]), randi(8)}}{randi (3)};
+%!    case {"p_square_quantile_and_variants", ...
+%!          "weighted_p_square_quantile_and_variants"}
+%!      opts = {0.01 + 0.98 * rand()};
+%!    case {"extended_p_square", "weighted_extended_p_square"}
+%!      opts = {random_probabilities()};
 %!    otherwise
 %!      opts = {};
 %!  endswitch
@@ -361,6 +386,22 @@ endclassdef
 %!                    && rand () < 0.5);
 %!     trial (name{1}, random_options (name{1}), weighted,
 %!            strcmp (name{1}, "covariance"), floor (61 * rand ()));
+%!   endfor
+%! endfor
+%!test
+%! rand ("seed", 2);  randn ("seed", 2);
+%! required = {"weighted_skewness", "weighted_kurtosis", "weighted_moment", ...
+%!             "weighted_sum_and_variants", "weighted_variance_and_variants", ...
+%!             "weighted_p_square_quantile_and_variants", ...
+%!             "weighted_extended_p_square"};
+%! optional = {"weighted_covariance", "p_square_quantile_and_variants"};
+%! for name = [{"error_of_mean", "skewness", "kurtosis", "median_and_variants", ...
+%!              "extended_p_square"}, required, optional]
+%!   for t = 1:100
+%!     weighted = any (strcmp (name{1}, required)) ...
+%!                || (any (strcmp (name{1}, optional)) && rand () < 0.5);
+%!     trial (name{1}, random_options (name{1}), weighted,
+%!            strcmp (name{1}, "weighted_covariance"), floor (61 * rand ()));
 %!   endfor
 %! endfor
 
