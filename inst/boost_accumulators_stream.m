@@ -427,6 +427,25 @@ endclassdef
 %!error <boost_accumulators_stream: boost_accumulators_count takes no options> boost_accumulators_stream ("count", 1)
 ## WEIGHTS are not an option: they come with each chunk
 %!error <boost_accumulators_stream: boost_accumulators_weighted_mean_and_variants takes no options; WEIGHTS come with each chunk> boost_accumulators_stream ("weighted_mean_and_variants", [1, 2])
+%!test
+%! for c = {{{"weighted_moment", 6}, "boost_accumulators_weighted_moment: K must be a positive integer between 1 and 5"},
+%!         {{"p_square_quantile_and_variants", 1}, "boost_accumulators_p_square_quantile_and_variants: PROB must be in the range (0, 1)"},
+%!         {{"weighted_p_square_quantile_and_variants", NaN}, "boost_accumulators_weighted_p_square_quantile_and_variants: PROB must be a scalar in (0,1)"},
+%!         {{"extended_p_square", {0.5}}, "boost_accumulators_extended_p_square: PROBABILITIES must be a numeric vector"},
+%!         {{"weighted_extended_p_square", "a"}, "boost_accumulators_weighted_extended_p_square: PROBABILITIES must be a numeric array"},
+%!         {{"median_and_variants", -1}, "boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer"},
+%!         {{"median_and_variants", 10, 2.5}, "boost_accumulators_median_and_variants: NUM_BINS must be a positive integer"},
+%!         {{"weighted_variance_and_variants", "Lazy"}, "boost_accumulators_weighted_variance_and_variants: METHOD must be 'lazy' or 'immediate'"}}
+%!   fails_with (@() boost_accumulators_stream (c{1}{1}{:}), c{1}{2});
+%! endfor
+%! fails_with (@() boost_accumulators_stream ("weighted_extended_p_square", [0.5, 1]),
+%!             "boost_accumulators_weighted_extended_p_square: PROBABILITIES must be in the range (0, 1)");
+%! fails_with (@() boost_accumulators_stream ("extended_p_square", []),
+%!             "boost_accumulators_extended_p_square: PROBABILITIES must contain at least one probability");
+## A stream's density cache is made whole when the stream is made, so a
+## cache too large for the machine is refused there (the function sizes it
+## from its DATA)
+%!error <boost_accumulators_median_and_variants: CACHE_SIZE is too large for the memory of this machine> boost_accumulators_stream ("median_and_variants", 1e17)
 %!error <boost_accumulators_stream: no statistics function 'foo' has a stream> boost_accumulators_stream ("foo")
 %!error <boost_accumulators_stream: no statistics function 'Count' has a stream> boost_accumulators_stream ("Count")
 %!error <boost_accumulators_stream: no statistics function 'boost_accumulators_' has a stream> boost_accumulators_stream ("boost_accumulators_")
@@ -476,6 +495,38 @@ endclassdef
 %! check_refused (s, {[1, 2; 3, 4], [1, 1]}, "boost_accumulators_stream: boost_accumulators_covariance takes no WEIGHTS");
 %! add (s, zeros (0, 2));  add (s, [2, 3, 9; 6, 1, NaN]);
 %! assert (result (s), -1.75);
+
+%!test
+%! s = boost_accumulators_stream ("weighted_extended_p_square", [0.9, 0.1]);
+%! add (s, [1, 2, 3], [1, 1, 2]);
+%! p = "boost_accumulators_weighted_extended_p_square: ";
+%! check_refused (s, {[4, 5], [1, 1, 1]}, [p "WEIGHTS must have the same number of elements as DATA"]);
+%! check_refused (s, {[4, 5], "ab"}, [p "WEIGHTS must be a numeric array"]);
+%! check_refused (s, {{4, 5}, [1, 1]}, [p "DATA must be a numeric array"]);
+%! add (s, [4, 5, 6, 7], [2, NaN, 1, 1]);
+%! assert (result (s), boost_accumulators_weighted_extended_p_square (1:7, [0.9, 0.1], [1, 1, 2, 2, NaN, 1, 1]));
+%!test
+%! s = boost_accumulators_stream ("weighted_covariance");
+%! add (s, [1, 2; 1, 4], [1; 2]);
+%! p = "boost_accumulators_weighted_covariance: ";
+%! check_refused (s, {[2, 3; 6, 1], [1, 1, 1]}, [p "WEIGHTS must have the same number of elements as DATA rows"]);
+%! check_refused (s, {[2; 3], [1, 1]}, [p "DATA must have at least 2 columns"]);
+%! check_refused (s, {[2, 3]}, "boost_accumulators_stream: the first chunk of this stream came with WEIGHTS, so each of its chunks must have them");
+%! add (s, [2, 3, 9; 6, 1, NaN], [3, 1]);
+%! assert (result (s), boost_accumulators_weighted_covariance ([1, 2; 1, 4; 2, 3; 6, 1], [1, 2, 3, 1]));
+
+## Reading leaves the estimator as it was: the density median, whose
+## read-out in Boost adds to a sum kept in the set, read between chunks,
+## before and after its cache fills
+%!test
+%! x = [3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2, 3, 8, 4, 6, 2, 6];
+%! s = boost_accumulators_stream ("median_and_variants", 5, 4);
+%! for k = 1:numel (x)
+%!   add (s, x(k));
+%!   r = result (s);
+%!   assert (result (s), r);
+%!   assert (r, boost_accumulators_median_and_variants (x(1:k), 5, 4));
+%! endfor
 
 ## Optional WEIGHTS: the first chunk that passes its checks decides
 %!test
