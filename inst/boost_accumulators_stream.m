@@ -28,6 +28,23 @@ classdef boost_accumulators_stream < handle
   ## sits in memory at once (a file read in blocks, samples that keep
   ## arriving) can be reduced with Boost.Accumulators.
   ##
+  ## Streams exist also for @qcode{"error_of_mean"}, @qcode{"skewness"},
+  ## @qcode{"kurtosis"}, @qcode{"weighted_skewness"},
+  ## @qcode{"weighted_kurtosis"}, @qcode{"weighted_moment"} (option
+  ## @var{k}), @qcode{"weighted_sum_and_variants"},
+  ## @qcode{"weighted_variance_and_variants"} (@var{method}),
+  ## @qcode{"weighted_covariance"} (rows of X and Y, @var{weights}
+  ## optional), @qcode{"median_and_variants"} (@var{cache_size},
+  ## @var{num_bins}), @qcode{"p_square_quantile_and_variants"} (@var{prob},
+  ## @var{weights} optional), @qcode{"weighted_p_square_quantile_and_variants"}
+  ## (@var{prob}), @qcode{"extended_p_square"} and
+  ## @qcode{"weighted_extended_p_square"} (@var{probabilities}).  The
+  ## density median of @qcode{"median_and_variants"} is read, before
+  ## @var{cache_size} samples have come, from the samples its cache holds,
+  ## as the function reads it; its cache is allocated when the stream is
+  ## made, so a @var{cache_size} that the machine's memory cannot hold is
+  ## refused then.
+  ##
   ## @var{name} is the statistics function, with or without the
   ## @code{boost_accumulators_} prefix: @qcode{"count"}, @qcode{"min"},
   ## @qcode{"max"}, @qcode{"sum_and_variants"}, @qcode{"mean_and_variants"},
@@ -101,7 +118,7 @@ classdef boost_accumulators_stream < handle
   ## @result{} r.variance, r.mean, r.count and r.method of all the samples
   ## @end group
   ## @end example
-  ## @seealso{boost_accumulators_count, boost_accumulators_mean_and_variants, boost_accumulators_variance_and_variants, boost_accumulators_moment, boost_accumulators_covariance}
+  ## @seealso{boost_accumulators_count, boost_accumulators_mean_and_variants, boost_accumulators_variance_and_variants, boost_accumulators_moment, boost_accumulators_covariance, boost_accumulators_median_and_variants, boost_accumulators_extended_p_square}
   ## @end deftypefn
 
   ## The registry's id of the estimator: [token, serial], uint64.  Readable
