@@ -34,10 +34,20 @@ function t = cpu_time (f)
   t = cputime () - t0;
 endfunction
 
+## The functions whose WEIGHTS come after their options.
+function tf = weights_last (f)
+  tf = any (strcmp (func2str (f), {"boost_accumulators_p_square_quantile_and_variants", ...
+                                   "boost_accumulators_weighted_extended_p_square"}));
+endfunction
+
 function called_on_chunks (f, opts, chunks, wchunks)
   if (isempty (wchunks))
     for k = 1:numel (chunks)
       f (chunks{k}, opts{:});
+    endfor
+  elseif (weights_last (f))
+    for k = 1:numel (chunks)
+      f (chunks{k}, opts{:}, wchunks{k});
     endfor
   else
     for k = 1:numel (chunks)
@@ -85,6 +95,23 @@ table = {
   "moment",                     {5},            false, false
   "weighted_mean_and_variants", {},             true,  false
   "covariance",                 {},             false, true
+  "error_of_mean",              {},             false, false
+  "skewness",                   {},             false, false
+  "kurtosis",                   {},             false, false
+  "weighted_skewness",          {},             true,  false
+  "weighted_kurtosis",          {},             true,  false
+  "weighted_moment",            {3},            true,  false
+  "weighted_sum_and_variants",  {},             true,  false
+  "weighted_variance_and_variants", {"lazy"},   true,  false
+  "weighted_variance_and_variants", {"immediate"}, true, false
+  "weighted_covariance",        {},             false, true
+  "weighted_covariance",        {},             true,  true
+  "median_and_variants",        {},             false, false
+  "p_square_quantile_and_variants", {0.9},      false, false
+  "p_square_quantile_and_variants", {0.9},      true,  false
+  "weighted_p_square_quantile_and_variants", {0.9}, true, false
+  "extended_p_square",          {[0.1, 0.5, 0.9]}, false, false
+  "weighted_extended_p_square", {[0.1, 0.5, 0.9]}, true, false
 };
 
 printf ("\nStreams: %d doubles (1%% NaN) in chunks of %d against one call, CPU time, median of %d runs\n",
@@ -106,8 +133,14 @@ for i = 1:rows (table)
   wchunks = {};
   args = {data, opts{:}};
   if (weighted)
-    wchunks = mat2cell (w, repmat (chunk, 1, n / chunk), 1);
-    args = {data, w, opts{:}};
+    ## One weight per element, or per row for the row readers.
+    wd = w(1:rows (data));
+    wchunks = mat2cell (wd, cellfun (@rows, chunks), 1);
+    if (weights_last (f))
+      args = {data, opts{:}, wd};
+    else
+      args = {data, wd, opts{:}};
+    endif
   endif
   one = @() f (args{:});
   each = @() called_on_chunks (f, opts, chunks, wchunks);
@@ -123,7 +156,7 @@ for i = 1:rows (table)
   ratio = m(3) / m(1);
   label = name;
   if (! isempty (opts))
-    label = sprintf ("%s (%s)", name, num2str (opts{1}));
+    label = sprintf ("%s (%s)", name, num2str (opts{1}, " %g"));
   endif
   if (weighted)
     label = [label " weighted"];

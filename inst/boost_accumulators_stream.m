@@ -28,6 +28,23 @@ classdef boost_accumulators_stream < handle
   ## sits in memory at once (a file read in blocks, samples that keep
   ## arriving) can be reduced with Boost.Accumulators.
   ##
+  ## Streams exist also for @qcode{"error_of_mean"}, @qcode{"skewness"},
+  ## @qcode{"kurtosis"}, @qcode{"weighted_skewness"},
+  ## @qcode{"weighted_kurtosis"}, @qcode{"weighted_moment"} (option
+  ## @var{k}), @qcode{"weighted_sum_and_variants"},
+  ## @qcode{"weighted_variance_and_variants"} (@var{method}),
+  ## @qcode{"weighted_covariance"} (rows of X and Y, @var{weights}
+  ## optional), @qcode{"median_and_variants"} (@var{cache_size},
+  ## @var{num_bins}), @qcode{"p_square_quantile_and_variants"} (@var{prob},
+  ## @var{weights} optional), @qcode{"weighted_p_square_quantile_and_variants"}
+  ## (@var{prob}), @qcode{"extended_p_square"} and
+  ## @qcode{"weighted_extended_p_square"} (@var{probabilities}).  The
+  ## density median of @qcode{"median_and_variants"} is read, before
+  ## @var{cache_size} samples have come, from the samples its cache holds,
+  ## as the function reads it; its cache is allocated when the stream is
+  ## made, so a @var{cache_size} that the machine's memory cannot hold is
+  ## refused then.
+  ##
   ## @var{name} is the statistics function, with or without the
   ## @code{boost_accumulators_} prefix: @qcode{"count"}, @qcode{"min"},
   ## @qcode{"max"}, @qcode{"sum_and_variants"}, @qcode{"mean_and_variants"},
@@ -101,7 +118,7 @@ classdef boost_accumulators_stream < handle
   ## @result{} r.variance, r.mean, r.count and r.method of all the samples
   ## @end group
   ## @end example
-  ## @seealso{boost_accumulators_count, boost_accumulators_mean_and_variants, boost_accumulators_variance_and_variants, boost_accumulators_moment, boost_accumulators_covariance}
+  ## @seealso{boost_accumulators_count, boost_accumulators_mean_and_variants, boost_accumulators_variance_and_variants, boost_accumulators_moment, boost_accumulators_covariance, boost_accumulators_median_and_variants, boost_accumulators_extended_p_square}
   ## @end deftypefn
 
   ## The registry's id of the estimator: [token, serial], uint64.  Readable
@@ -321,7 +338,11 @@ endclassdef
 %!        x = data(upto);
 %!      endif
 %!      try
-%!        expected = f (x, args{:}, opts{:});
+%!        if (weights_after_options (name))
+%!          expected = f (x, opts{:}, args{:});
+%!        else
+%!          expected = f (x, args{:}, opts{:});
+%!        endif
 %!      catch err
 %!        expected = err.message;
 %!      end_try_catch
@@ -339,12 +360,33 @@ endclassdef
 %!  endfor
 %!endfunction
 %!
+%!function tf = weights_after_options (name)
+%!  tf = any (strcmp (name, {"p_square_quantile_and_variants", ...
+%!                           "weighted_extended_p_square"}));
+%!endfunction
+%!
+%!## A list of 1 to 5 probabilities in any order, ties among them.
+%!function p = random_probabilities ()
+%!  p = 0.01 + 0.98 * rand (1, randi (5));
+%!  if (numel (p) > 1 && rand () < 0.3)
+%!    p(end) = p(1);
+%!  endif
+%!endfunction
+%!
 %!function opts = random_options (name)
 %!  switch (name)
-%!    case "moment"
+%!    case {"moment", "weighted_moment"}
 %!      opts = {randi(5)};
-%!    case "variance_and_variants"
+%!    case {"variance_and_variants", "weighted_variance_and_variants"}
 %!      opts = {{}, {"lazy"}, {"immediate"}}{randi (3)};
+%!    case "median_and_variants"
+%!      ## Caches below and above the samples fed, a cache of 0
+%!      opts = {{}, {randi([0, 40])}, {randi([0, 40]), randi(8)}}{randi (3)};
+%!    case {"p_square_quantile_and_variants", ...
+%!          "weighted_p_square_quantile_and_variants"}
+%!      opts = {0.01 + 0.98 * rand()};
+%!    case {"extended_p_square", "weighted_extended_p_square"}
+%!      opts = {random_probabilities()};
 %!    otherwise
 %!      opts = {};
 %!  endswitch
@@ -361,6 +403,22 @@ endclassdef
 %!                    && rand () < 0.5);
 %!     trial (name{1}, random_options (name{1}), weighted,
 %!            strcmp (name{1}, "covariance"), floor (61 * rand ()));
+%!   endfor
+%! endfor
+%!test
+%! rand ("seed", 2);  randn ("seed", 2);
+%! required = {"weighted_skewness", "weighted_kurtosis", "weighted_moment", ...
+%!             "weighted_sum_and_variants", "weighted_variance_and_variants", ...
+%!             "weighted_p_square_quantile_and_variants", ...
+%!             "weighted_extended_p_square"};
+%! optional = {"weighted_covariance", "p_square_quantile_and_variants"};
+%! for name = [{"error_of_mean", "skewness", "kurtosis", "median_and_variants", ...
+%!              "extended_p_square"}, required, optional]
+%!   for t = 1:100
+%!     weighted = any (strcmp (name{1}, required)) ...
+%!                || (any (strcmp (name{1}, optional)) && rand () < 0.5);
+%!     trial (name{1}, random_options (name{1}), weighted,
+%!            strcmp (name{1}, "weighted_covariance"), floor (61 * rand ()));
 %!   endfor
 %! endfor
 
@@ -386,6 +444,25 @@ endclassdef
 %!error <boost_accumulators_stream: boost_accumulators_count takes no options> boost_accumulators_stream ("count", 1)
 ## WEIGHTS are not an option: they come with each chunk
 %!error <boost_accumulators_stream: boost_accumulators_weighted_mean_and_variants takes no options; WEIGHTS come with each chunk> boost_accumulators_stream ("weighted_mean_and_variants", [1, 2])
+%!test
+%! for c = {{{"weighted_moment", 6}, "boost_accumulators_weighted_moment: K must be a positive integer between 1 and 5"},
+%!         {{"p_square_quantile_and_variants", 1}, "boost_accumulators_p_square_quantile_and_variants: PROB must be in the range (0, 1)"},
+%!         {{"weighted_p_square_quantile_and_variants", NaN}, "boost_accumulators_weighted_p_square_quantile_and_variants: PROB must be a scalar in (0,1)"},
+%!         {{"extended_p_square", {0.5}}, "boost_accumulators_extended_p_square: PROBABILITIES must be a numeric vector"},
+%!         {{"weighted_extended_p_square", "a"}, "boost_accumulators_weighted_extended_p_square: PROBABILITIES must be a numeric array"},
+%!         {{"median_and_variants", -1}, "boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer"},
+%!         {{"median_and_variants", 10, 2.5}, "boost_accumulators_median_and_variants: NUM_BINS must be a positive integer"},
+%!         {{"weighted_variance_and_variants", "Lazy"}, "boost_accumulators_weighted_variance_and_variants: METHOD must be 'lazy' or 'immediate'"}}
+%!   fails_with (@() boost_accumulators_stream (c{1}{1}{:}), c{1}{2});
+%! endfor
+%! fails_with (@() boost_accumulators_stream ("weighted_extended_p_square", [0.5, 1]),
+%!             "boost_accumulators_weighted_extended_p_square: PROBABILITIES must be in the range (0, 1)");
+%! fails_with (@() boost_accumulators_stream ("extended_p_square", []),
+%!             "boost_accumulators_extended_p_square: PROBABILITIES must contain at least one probability");
+## A stream's density cache is made whole when the stream is made, so a
+## cache too large for the machine is refused there (the function sizes it
+## from its DATA)
+%!error <boost_accumulators_median_and_variants: CACHE_SIZE is too large for the memory of this machine> boost_accumulators_stream ("median_and_variants", 1e17)
 %!error <boost_accumulators_stream: no statistics function 'foo' has a stream> boost_accumulators_stream ("foo")
 %!error <boost_accumulators_stream: no statistics function 'Count' has a stream> boost_accumulators_stream ("Count")
 %!error <boost_accumulators_stream: no statistics function 'boost_accumulators_' has a stream> boost_accumulators_stream ("boost_accumulators_")
@@ -435,6 +512,38 @@ endclassdef
 %! check_refused (s, {[1, 2; 3, 4], [1, 1]}, "boost_accumulators_stream: boost_accumulators_covariance takes no WEIGHTS");
 %! add (s, zeros (0, 2));  add (s, [2, 3, 9; 6, 1, NaN]);
 %! assert (result (s), -1.75);
+
+%!test
+%! s = boost_accumulators_stream ("weighted_extended_p_square", [0.9, 0.1]);
+%! add (s, [1, 2, 3], [1, 1, 2]);
+%! p = "boost_accumulators_weighted_extended_p_square: ";
+%! check_refused (s, {[4, 5], [1, 1, 1]}, [p "WEIGHTS must have the same number of elements as DATA"]);
+%! check_refused (s, {[4, 5], "ab"}, [p "WEIGHTS must be a numeric array"]);
+%! check_refused (s, {{4, 5}, [1, 1]}, [p "DATA must be a numeric array"]);
+%! add (s, [4, 5, 6, 7], [2, NaN, 1, 1]);
+%! assert (result (s), boost_accumulators_weighted_extended_p_square (1:7, [0.9, 0.1], [1, 1, 2, 2, NaN, 1, 1]));
+%!test
+%! s = boost_accumulators_stream ("weighted_covariance");
+%! add (s, [1, 2; 1, 4], [1; 2]);
+%! p = "boost_accumulators_weighted_covariance: ";
+%! check_refused (s, {[2, 3; 6, 1], [1, 1, 1]}, [p "WEIGHTS must have the same number of elements as DATA rows"]);
+%! check_refused (s, {[2; 3], [1, 1]}, [p "DATA must have at least 2 columns"]);
+%! check_refused (s, {[2, 3]}, "boost_accumulators_stream: the first chunk of this stream came with WEIGHTS, so each of its chunks must have them");
+%! add (s, [2, 3, 9; 6, 1, NaN], [3, 1]);
+%! assert (result (s), boost_accumulators_weighted_covariance ([1, 2; 1, 4; 2, 3; 6, 1], [1, 2, 3, 1]));
+
+## Reading leaves the estimator as it was: the density median, whose
+## read-out in Boost adds to a sum kept in the set, read between chunks,
+## before and after its cache fills
+%!test
+%! x = [3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2, 3, 8, 4, 6, 2, 6];
+%! s = boost_accumulators_stream ("median_and_variants", 5, 4);
+%! for k = 1:numel (x)
+%!   add (s, x(k));
+%!   r = result (s);
+%!   assert (result (s), r);
+%!   assert (r, boost_accumulators_median_and_variants (x(1:k), 5, 4));
+%! endfor
 
 ## Optional WEIGHTS: the first chunk that passes its checks decides
 %!test

@@ -53,6 +53,20 @@ namespace
     &estimators::moment,
     &estimators::weighted_mean_and_variants,
     &estimators::covariance,
+    &estimators::error_of_mean,
+    &estimators::skewness,
+    &estimators::kurtosis,
+    &estimators::weighted_skewness,
+    &estimators::weighted_kurtosis,
+    &estimators::weighted_moment,
+    &estimators::weighted_sum_and_variants,
+    &estimators::weighted_variance_and_variants,
+    &estimators::weighted_covariance,
+    &estimators::median_and_variants,
+    &estimators::p_square_quantile_and_variants,
+    &estimators::weighted_p_square_quantile_and_variants,
+    &estimators::extended_p_square,
+    &estimators::weighted_extended_p_square,
   };
 
   // Whether the chunks of a stream come with WEIGHTS: fixed by the

@@ -15,16 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/count.hpp>
-#include <boost/accumulators/statistics/error_of_mean.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/variance.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_error_of_mean, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{e} =} boost_accumulators_error_of_mean (@var{data})
@@ -44,17 +37,7 @@ e = boost_accumulators_error_of_mean ([1.1, 1.2, 1.3])
 @seealso{boost_accumulators_variance_and_variants, boost_accumulators_mean_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 1);
-  const NDArray data = intake::data (who, args);
-
-  accumulator_set<double, stats<tag::error_of<tag::mean>, tag::count>> acc;
-  intake::each_sample (data, intake::feed_all (acc));
-  // The lazy variance beneath can come out a little below zero by rounding
-  // when the samples are (nearly) equal; their error is 0, not the NaN of
-  // the square root of a negative number.
-  if (extract::variance (acc) < 0)
-    return 0.0;
-  return extract::error_of<tag::mean> (acc);
+  return estimators::call (who, args, estimators::error_of_mean);
 }
 
 /*

@@ -15,14 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/extended_p_square.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_extended_p_square, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{quantiles} =} boost_accumulators_extended_p_square (@var{data}, @var{probabilities})
@@ -47,18 +42,7 @@ q = boost_accumulators_extended_p_square (x, [0.25, 0.5, 0.75])
 @seealso{boost_accumulators_weighted_extended_p_square, boost_accumulators_p_square_quantile_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 2);
-  const NDArray data = intake::data (who, args);
-  const NDArray p = intake::real_array (who, args(1),
-                                        "PROBABILITIES must be a numeric vector");
-  intake::require_probabilities (who, p);
-
-  const intake::probability_list probs = intake::ascending_probabilities (p);
-  accumulator_set<double, stats<tag::extended_p_square>>
-    acc (extended_p_square_probabilities = probs.ascending);
-  intake::each_sample (data, intake::feed_all (acc), probs.ascending.size ());
-  return intake::row_in_request_order (extract::extended_p_square (acc),
-                                       probs);
+  return estimators::call (who, args, estimators::extended_p_square);
 }
 
 /*

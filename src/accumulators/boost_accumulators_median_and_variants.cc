@@ -15,57 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "long_steps.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/count.hpp>
-#include <boost/accumulators/statistics/density.hpp>
-#include <boost/accumulators/statistics/median.hpp>
-#include <boost/accumulators/statistics/p_square_cumul_dist.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-
-#include <cstddef>
-#include <limits>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
-
-// Boost's density median walks the histogram until the cumulative count
-// reaches half the samples and then reads the bin it stopped in and the
-// next one.  True when that walk stays inside HIST: it stops, in a bin
-// other than the last, which is the case once the bins are formed (CNT
-// samples at least the cache size) and the median is not in the overflow
-// bin.  The sums are Boost's, term by term.
-template <typename Range>
-static bool
-density_median_defined (const Range& hist, std::size_t cnt)
-{
-  const std::ptrdiff_t n = hist.end () - hist.begin ();
-  double sum = 0;
-  std::ptrdiff_t i = 0;
-  for (auto it = hist.begin (); sum < 0.5 * cnt; ++it, ++i)
-    {
-      if (i == n)
-        return false;
-      sum += it->second * cnt;
-    }
-  return i >= 1 && i < n;
-}
-
-// Boost's cumulative-distribution median reads the first marker whose
-// probability is at least 0.5, the one before it and the one after it.
-// True when all three exist: with fewer than three samples the first
-// marker already reaches 0.5.
-template <typename Range>
-static bool
-cdist_median_defined (const Range& hist)
-{
-  const std::ptrdiff_t n = hist.end () - hist.begin ();
-  std::ptrdiff_t i = 0;
-  for (auto it = hist.begin (); it != hist.end () && it->second < 0.5; ++it)
-    i++;
-  return i >= 1 && i + 1 < n;
-}
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_median_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_median_and_variants (@var{data})
@@ -103,38 +55,7 @@ r = boost_accumulators_median_and_variants (x)
 @seealso{boost_accumulators_p_square_quantile_and_variants, boost_accumulators_density, boost_accumulators_p_square_cumulative_distribution}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 1, 3);
-  const NDArray data = intake::data (who, args);
-  const std::uint64_t cache
-    = intake::counted (who, args, 1, 10000,
-                       "CACHE_SIZE must be a positive integer");
-  const std::uint64_t bins
-    = intake::counted (who, args, 2, 1000,
-                       "NUM_BINS must be a positive integer");
-  // Per bin: its count and position and the histogram pair.
-  intake::require_memory (who, "NUM_BINS", bins, 2, 32);
-
-  const std::uint64_t cells = 100;
-  const std::uint64_t c = intake::density_cache (cache, data);
-  accumulator_set<double, stats<tag::median(with_p_square_quantile)>> m1;
-  accumulator_set<double, stats<tag::median(with_density)>>
-    m2 (density_cache_size = c, density_num_bins = bins);
-  accumulator_set<double,
-                  stats<tag::median(with_p_square_cumulative_distribution)>>
-    m3 (p_square_cumulative_distribution_num_cells = cells);
-  auto feed_m2 = intake::feed_density<tag::density> (m2, c);
-  intake::each_sample (data, intake::feed_all (m1, feed_m2, m3),
-                       cells + intake::log_cost (bins + 2));
-
-  const double nan = std::numeric_limits<double>::quiet_NaN ();
-  return intake::record ()
-    .add ("median_p_square", extract::median (m1))
-    .add ("median_density",
-          density_median_defined (extract::density (m2), extract::count (m2))
-          ? extract::median (m2) : nan)
-    .add ("median_cdist",
-          cdist_median_defined (extract::p_square_cumulative_distribution (m3))
-          ? extract::median (m3) : nan);
+  return estimators::call (who, args, estimators::median_and_variants);
 }
 
 /*

@@ -15,15 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/p_square_quantile.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/weighted_p_square_quantile.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_p_square_quantile_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{q} =} boost_accumulators_p_square_quantile_and_variants (@var{data}, @var{prob})
@@ -52,30 +46,7 @@ r = boost_accumulators_p_square_quantile_and_variants (x, 0.5)
 @seealso{boost_accumulators_weighted_p_square_quantile_and_variants, boost_accumulators_extended_p_square, boost_accumulators_median_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 2, 3);
-  const NDArray data = intake::data (who, args);
-  const char *prob_msg = "PROB must be in the range (0, 1)";
-  const double prob = intake::real (who, args, 1, 0, prob_msg);
-  if (! intake::in_open_unit_interval (prob))
-    boost_oct::fail (who, "%s", prob_msg);
-
-  accumulator_set<double, stats<tag::p_square_quantile>>
-    p (quantile_probability = prob);
-
-  if (! intake::given (args, 2))
-    {
-      intake::each_sample (data, intake::feed_all (p));
-      return intake::record ().add ("quantile", extract::p_square_quantile (p));
-    }
-
-  const NDArray weights = intake::weights (who, args, 2, data);
-  accumulator_set<double, stats<tag::weighted_p_square_quantile>, double>
-    w (quantile_probability = prob);
-  intake::each_sample_and_pair (data, weights, intake::feed_all (p),
-                                intake::feed_weighted (w));
-  return intake::record ()
-    .add ("quantile", extract::p_square_quantile (p))
-    .add ("weighted_quantile", extract::weighted_p_square_quantile (w));
+  return estimators::call (who, args, estimators::p_square_quantile_and_variants);
 }
 
 /*

@@ -15,15 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
-#include "shape.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/skewness.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_skewness, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{s} =} boost_accumulators_skewness (@var{data})
@@ -45,12 +39,7 @@ s = boost_accumulators_skewness ([2, 7, 4, 9, 3])
 @seealso{boost_accumulators_kurtosis, boost_accumulators_weighted_skewness, boost_accumulators_moment}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 1);
-  const NDArray data = intake::data (who, args);
-
-  accumulator_set<double, stats<tag::skewness>> acc;
-  intake::each_sample (data, intake::feed_all (acc));
-  return intake::shape_or_nan (extract::skewness (acc), data);
+  return estimators::call (who, args, estimators::skewness);
 }
 
 /*

@@ -15,15 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/variates/covariate.hpp>
-#include <boost/accumulators/statistics/weighted_covariance.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_weighted_covariance, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{c} =} boost_accumulators_weighted_covariance (@var{data})
@@ -49,33 +43,7 @@ c = boost_accumulators_weighted_covariance ([1, 2; 1, 4; 2, 3; 6, 1])
 @seealso{boost_accumulators_covariance, boost_accumulators_weighted_variance_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 1, 2);
-  const NDArray data = intake::data (who, args);
-  intake::need_two_columns (who, data);
-
-  accumulator_set<double, stats<tag::weighted_covariance<double,
-                                                         tag::covariate1>>,
-                  double> acc;
-  std::uint64_t valid;
-  if (! intake::given (args, 1))
-    valid = intake::each_row (data, intake::feed_with
-                                ([] (double x, double y, auto& a) BOCT_ALWAYS_INLINE
-                                 {
-                                   a (x, weight = 1.0, covariate1 = y);
-                                 }, acc));
-  else
-    {
-      const NDArray weights = intake::row_weights (who, args, 1, data);
-      valid = intake::each_weighted_row
-        (data, weights, intake::feed_with
-                          ([] (double x, double y, double w, auto& a) BOCT_ALWAYS_INLINE
-                           {
-                             a (x, weight = w, covariate1 = y);
-                           }, acc)).valid;
-    }
-  // A row with X and Y counts even when its NaN weight kept it out.
-  intake::require_samples (who, valid);
-  return extract::weighted_covariance (acc);
+  return estimators::call (who, args, estimators::weighted_covariance);
 }
 
 /*

@@ -15,14 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/weighted_extended_p_square.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_weighted_extended_p_square, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{quantiles} =} boost_accumulators_weighted_extended_p_square (@var{data}, @var{probabilities}, @var{weights})
@@ -50,21 +45,7 @@ q = boost_accumulators_weighted_extended_p_square (x, [0.1, 0.5, 0.9], w)
 @seealso{boost_accumulators_extended_p_square, boost_accumulators_weighted_p_square_quantile_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 3);
-  const NDArray data = intake::data (who, args, "DATA must be a numeric array");
-  const NDArray p = intake::real_array (who, args(1),
-                                        "PROBABILITIES must be a numeric array");
-  const NDArray weights = intake::weights (who, args, 2, data,
-                                           "WEIGHTS must be a numeric array");
-  intake::require_probabilities (who, p);
-
-  const intake::probability_list probs = intake::ascending_probabilities (p);
-  accumulator_set<double, stats<tag::weighted_extended_p_square>, double>
-    acc (extended_p_square_probabilities = probs.ascending);
-  intake::each_pair (data, weights, intake::feed_weighted (acc),
-                     probs.ascending.size ());
-  return intake::row_in_request_order (extract::weighted_extended_p_square (acc),
-                                       probs);
+  return estimators::call (who, args, estimators::weighted_extended_p_square);
 }
 
 /*

@@ -15,15 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
-#include "shape.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/weighted_kurtosis.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_weighted_kurtosis, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{k} =} boost_accumulators_weighted_kurtosis (@var{data}, @var{weights})
@@ -45,13 +39,7 @@ k = boost_accumulators_weighted_kurtosis ([2, 7, 4, 9, 3], [4, 1, 3, 1, 2])
 @seealso{boost_accumulators_kurtosis, boost_accumulators_weighted_skewness}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 2);
-  const NDArray data = intake::data (who, args);
-  const NDArray weights = intake::weights (who, args, 1, data);
-
-  accumulator_set<double, stats<tag::weighted_kurtosis>, double> acc;
-  intake::each_pair (data, weights, intake::feed_weighted (acc));
-  return intake::shape_or_nan (extract::weighted_kurtosis (acc), data, weights);
+  return estimators::call (who, args, estimators::weighted_kurtosis);
 }
 
 /*

@@ -15,14 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/weighted_moment.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_weighted_moment, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{m} =} boost_accumulators_weighted_moment (@var{data}, @var{weights}, @var{k})
@@ -45,20 +40,7 @@ m = boost_accumulators_weighted_moment ([2.1, 2.7, 1.8], [0.7, 1.4, 0.9], 2)
 @seealso{boost_accumulators_moment, boost_accumulators_weighted_mean_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 3);
-  const NDArray data = intake::data (who, args);
-  const NDArray weights = intake::weights (who, args, 1, data);
-  const int k = intake::moment_order (who, args, 2);
-
-  return intake::with_order (k, [&] (auto order)
-  {
-    constexpr int K = decltype (order)::value;
-    accumulator_set<double, stats<tag::weighted_moment<K>>, double> acc;
-    const auto fed
-      = intake::each_pair (data, weights, intake::feed_weighted (acc));
-    intake::require_samples (who, fed);
-    return extract::weighted_moment<K> (acc);
-  });
+  return estimators::call (who, args, estimators::weighted_moment);
 }
 
 /*

@@ -15,14 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/weighted_p_square_quantile.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_weighted_p_square_quantile_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{q} =} boost_accumulators_weighted_p_square_quantile_and_variants (@var{data}, @var{weights}, @var{prob})
@@ -46,20 +41,7 @@ q = boost_accumulators_weighted_p_square_quantile_and_variants (rand (100000, 1)
 @seealso{boost_accumulators_p_square_quantile_and_variants, boost_accumulators_weighted_extended_p_square}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 3);
-  const NDArray data = intake::data (who, args);
-  const NDArray weights = intake::weights (who, args, 1, data);
-  const char *prob_msg = "PROB must be a scalar in (0,1)";
-  const double prob = intake::real (who, args, 2, 0, prob_msg);
-  if (! intake::in_open_unit_interval (prob))
-    boost_oct::fail (who, "%s", prob_msg);
-
-  accumulator_set<double, stats<tag::weighted_p_square_quantile>, double>
-    acc (quantile_probability = prob);
-  const std::uint64_t fed
-    = intake::each_pair (data, weights, intake::feed_weighted (acc));
-  intake::require_samples (who, fed);
-  return octave_value (extract::weighted_p_square_quantile (acc));
+  return estimators::call (who, args, estimators::weighted_p_square_quantile_and_variants);
 }
 
 /*

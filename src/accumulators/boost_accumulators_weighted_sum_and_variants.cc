@@ -15,17 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/count.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/sum.hpp>
-#include <boost/accumulators/statistics/variates/covariate.hpp>
-#include <boost/accumulators/statistics/weighted_sum.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_weighted_sum_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_weighted_sum_and_variants (@var{data}, @var{weights})
@@ -57,29 +49,7 @@ r = boost_accumulators_weighted_sum_and_variants ([1, 2, 4], [2, 3, 6])
 @seealso{boost_accumulators_weighted_mean_and_variants, boost_accumulators_sum_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 2);
-  const NDArray data = intake::data (who, args);
-  const NDArray weights = intake::weights (who, args, 1, data);
-
-  accumulator_set<double, stats<tag::weighted_sum, tag::sum_of_weights,
-                                tag::weighted_sum_of_variates<double,
-                                                              tag::covariate1>,
-                                tag::count>, double> acc;
-  const auto fed = intake::each_pair (data, weights, intake::feed_with
-                                       ([] (double x, double w, auto& a) BOCT_ALWAYS_INLINE
-                                        {
-                                          a (x, weight = w, covariate1 = x);
-                                        }, acc));
-  intake::require_samples (who, fed);
-
-  const double sw = extract::weighted_sum (acc);
-  return intake::record ()
-    .add ("weighted_sum", sw)
-    .add ("sum_of_weights", extract::sum_of_weights (acc))
-    .add ("weighted_sum_of_variates",
-          extract_result<tag::weighted_sum_of_variates<double, tag::covariate1>> (acc))
-    .add ("weighted_sum_kahan", sw)
-    .add ("count", intake::as_double (extract::count (acc)));
+  return estimators::call (who, args, estimators::weighted_sum_and_variants);
 }
 
 /*

@@ -15,16 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "sample_intake.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/count.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/weighted_mean.hpp>
-#include <boost/accumulators/statistics/weighted_variance.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_weighted_variance_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_weighted_variance_and_variants (@var{data}, @var{weights})
@@ -60,43 +53,7 @@ r = boost_accumulators_weighted_variance_and_variants ([1, 2, 3, 4, 5], [2, 3, 1
 @seealso{boost_accumulators_weighted_mean_and_variants, boost_accumulators_variance_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 2, 3);
-  const NDArray data = intake::data (who, args);
-  const NDArray weights = intake::weights (who, args, 1, data);
-  const auto method = intake::method (who, args, 2);
-
-  double variance, mean;
-  std::size_t n;
-  if (method == intake::variance_method::lazy)
-    {
-      accumulator_set<double, stats<tag::lazy_weighted_variance,
-                                    tag::weighted_mean, tag::count>,
-                      double> acc;
-      intake::each_pair (data, weights, intake::feed_weighted (acc));
-      // The weighted second moment less the squared mean can come out a
-      // little below zero by rounding when the samples are (nearly) equal.
-      variance = extract::weighted_variance (acc);
-      if (variance < 0)
-        variance = 0;
-      mean = extract::weighted_mean (acc);
-      n = extract::count (acc);
-    }
-  else
-    {
-      accumulator_set<double, stats<tag::weighted_variance,
-                                    tag::immediate_weighted_mean, tag::count>,
-                      double> acc;
-      intake::each_pair (data, weights, intake::feed_weighted (acc));
-      variance = extract::weighted_variance (acc);
-      mean = extract::weighted_mean (acc);
-      n = extract::count (acc);
-    }
-
-  return intake::record ()
-    .add ("variance", variance)
-    .add ("weighted_mean", mean)
-    .add ("count", intake::as_double (n))
-    .add_text ("method", intake::method_name (method));
+  return estimators::call (who, args, estimators::weighted_variance_and_variants);
 }
 
 /*

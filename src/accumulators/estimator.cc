@@ -64,10 +64,17 @@ namespace boost_oct
       for (int i = 1, j = 0; i < n; i++)
         if (i != at)
           options(j++) = args(i);
-      std::unique_ptr<estimator> e = k.maker (who, options, &data);
+      const bool weights_last = weighted && ! k.weights_first;
+      std::unique_ptr<estimator> e;
+      if (weights_last && k.before_weights)
+        k.before_weights (who, options);
+      else
+        e = k.maker (who, options, &data);
 
-      if (weighted && ! k.weights_first)
+      if (weights_last)
         weights = read_weights (k, args, at, data);
+      if (! e)
+        e = k.maker (who, options, &data);
 
       e->add (data, weighted ? &weights : nullptr);
       return e->result (who, weighted);

@@ -80,6 +80,11 @@ namespace boost_oct
       return std::unique_ptr<estimator> (new E (who, options));
     }
 
+    // Checks of the options that a function makes before its WEIGHTS when
+    // WEIGHTS come after the options (see kind::checked_before_weights).
+    typedef void (*check_fn) (const char *who,
+                              const octave_value_list& options);
+
     // What both doors need to know of a function besides its estimator:
     // its name, how many options it takes, where its WEIGHTS go and the
     // wording of its DATA and WEIGHTS messages.  Built like
@@ -100,6 +105,11 @@ namespace boost_oct
       const char *data_msg = "DATA must be a numeric matrix";
       const char *weights_msg = "WEIGHTS must be a numeric matrix";
       const char *columns_msg = "DATA must have at least 2 columns";
+      // Where WEIGHTS come after the options: the checks of the options
+      // that the function makes before WEIGHTS.  The function itself then
+      // makes these checks, WEIGHTS and then the estimator (with the rest
+      // of the checks); a stream makes them all when it is made.
+      check_fn before_weights = nullptr;
 
       constexpr kind (const char *n, make_fn m) : name (n), maker (m) { }
 
@@ -116,6 +126,21 @@ namespace boost_oct
         kind k = *this;
         k.weights = use;
         k.weights_first = first;
+        return k;
+      }
+
+      constexpr kind checked_before_weights (check_fn f) const
+      {
+        kind k = *this;
+        k.before_weights = f;
+        return k;
+      }
+
+      constexpr kind messages (const char *data, const char *weights) const
+      {
+        kind k = *this;
+        k.data_msg = data;
+        k.weights_msg = weights;
         return k;
       }
 
@@ -153,6 +178,20 @@ namespace boost_oct
     extern const kind moment;
     extern const kind weighted_mean_and_variants;
     extern const kind covariance;
+    extern const kind error_of_mean;
+    extern const kind skewness;
+    extern const kind kurtosis;
+    extern const kind weighted_skewness;
+    extern const kind weighted_kurtosis;
+    extern const kind weighted_moment;
+    extern const kind weighted_sum_and_variants;
+    extern const kind weighted_variance_and_variants;
+    extern const kind weighted_covariance;
+    extern const kind median_and_variants;
+    extern const kind p_square_quantile_and_variants;
+    extern const kind weighted_p_square_quantile_and_variants;
+    extern const kind extended_p_square;
+    extern const kind weighted_extended_p_square;
   }
 }
 

@@ -238,6 +238,33 @@ namespace boost_oct
 
     // ---- Density: the bins formed when the cache fills ----------------
 
+    // The state of a Boost density estimator whose cache holds entries of
+    // the type CACHE (samples; (sample, weight) pairs in the weighted one),
+    // in the order its serialize member lists it.
+    template <typename Cache>
+    using density_state
+      = state_of<std::size_t, Cache, std::size_t, std::vector<double>,
+                 std::vector<double>, std::vector<std::pair<double, double>>,
+                 bool>;
+
+    // The cache of the density estimator FEATURE of the set ACC, whose
+    // first entries are the samples it was fed, in order, up to its cache
+    // size; null where Boost's state cannot be read.
+    template <typename Feature, typename Cache, typename Acc>
+    const Cache *density_cache_of (Acc& acc)
+    {
+      namespace ba = boost::accumulators;
+      auto& density = ba::find_accumulator<Feature> (acc);
+      if constexpr (lists_state<decltype (density),
+                                density_state<Cache>>::value)
+        {
+          density_state<Cache> s (density);
+          if (s.complete ())
+            return &s.template get<1> ();
+        }
+      return nullptr;
+    }
+
     // Feeds a set ACC holding Boost's density estimator FEATURE
     // (tag::density, or tag::weighted_density in a weighted set) whose
     // cache holds CACHE samples: a feeder for the passes, called with the
@@ -295,9 +322,7 @@ namespace boost_oct
       {
         namespace ba = boost::accumulators;
         auto& density = ba::find_accumulator<Feature> (m_acc);
-        using state = state_of<std::size_t, Cache, std::size_t,
-                               std::vector<double>, std::vector<double>,
-                               std::vector<std::pair<double, double>>, bool>;
+        using state = density_state<Cache>;
         if constexpr (lists_state<decltype (density), state>::value)
           {
             state s (density);

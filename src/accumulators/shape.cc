@@ -23,45 +23,56 @@ namespace boost_oct
 {
   namespace intake
   {
-    // Whether the elements I of DATA kept by KEPT (I) all have the same
-    // data value; stops at the first that differs.
+    // Looks at the elements I of DATA kept by KEPT (I); stops at the first
+    // that differs from the first kept sample.
     template <typename Kept>
-    static bool
-    equal_values (const NDArray& data, Kept kept)
+    void
+    equal_watch::look_at (const NDArray& data, Kept kept)
     {
+      if (m_differs)
+        return;
       const double *x = data.data ();
       const octave_idx_type n = data.numel ();
       octave_idx_type i = 0;
-      while (i < n && ! kept (i))
-        i++;
-      const double first = i < n ? x[i] : 0;
+      if (! m_any)
+        {
+          while (i < n && ! kept (i))
+            i++;
+          if (i == n)
+            return;
+          m_any = true;
+          m_first = x[i];
+        }
+      const double first = m_first;
       for (octave_idx_type b = i; b < n; b += poll_interval (1))
         {
           const octave_idx_type e = std::min (n, b + poll_interval (1));
           for (octave_idx_type j = b; j < e; j++)
             if (kept (j) && x[j] != first)
-              return false;
+              {
+                m_differs = true;
+                return;
+              }
           octave_quit ();
         }
-      return true;
     }
 
-    bool
-    all_equal (const NDArray& data)
+    void
+    equal_watch::look (const NDArray& data)
     {
       const double *x = data.data ();
-      return equal_values (data, [x] (octave_idx_type i)
+      look_at (data, [x] (octave_idx_type i)
       {
         return ! std::isnan (x[i]);
       });
     }
 
-    bool
-    all_equal (const NDArray& data, const NDArray& weights)
+    void
+    equal_watch::look (const NDArray& data, const NDArray& weights)
     {
       const double *x = data.data ();
       const double *w = weights.data ();
-      return equal_values (data, [x, w] (octave_idx_type i)
+      look_at (data, [x, w] (octave_idx_type i)
       {
         return ! std::isunordered (x[i], w[i]);
       });

@@ -24,11 +24,6 @@
 // of the NaN of 0/0.  Such a sample set (all kept samples equal, -0 and +0
 // alike; one sample; none) reports NaN.
 //
-// Whether the kept samples are all equal is asked after the pass: the look
-// stops at the first kept sample that differs from the first one, which
-// for most data is the second, so that only sample sets that are all
-// equal (or nearly) are read a second time, and the pass pays nothing.
-
 #ifndef BOCT_SHAPE_H
 #define BOCT_SHAPE_H
 
@@ -40,27 +35,38 @@ namespace boost_oct
 {
   namespace intake
   {
-    // Whether the kept samples of DATA are all equal (or none is kept).
-    bool all_equal (const NDArray& data);
-
-    // Whether the data values of the kept pairs of DATA and WEIGHTS are
-    // all equal (or none is kept).
-    bool all_equal (const NDArray& data, const NDArray& weights);
-
-    // VALUE, a shape measure of the kept samples of DATA (pairs of DATA
-    // and WEIGHTS), or NaN where they are all equal.
-    inline double shape_or_nan (double value, const NDArray& data)
+    // Whether the kept samples fed so far, chunk after chunk, are all
+    // equal (or none is kept).
+    class equal_watch
     {
-      return (all_equal (data) ? std::numeric_limits<double>::quiet_NaN ()
-              : value);
-    }
+    public:
+      // Looks at the kept samples of the chunk DATA.
+      void look (const NDArray& data);
 
-    inline double shape_or_nan (double value, const NDArray& data,
-                                const NDArray& weights)
-    {
-      return (all_equal (data, weights)
-              ? std::numeric_limits<double>::quiet_NaN () : value);
-    }
+      // Looks at the data values of the kept pairs of DATA and WEIGHTS.
+      void look (const NDArray& data, const NDArray& weights);
+
+      bool all_equal () const
+      {
+        return ! m_differs;
+      }
+
+      // VALUE, a shape measure of the samples looked at, or NaN where they
+      // are all equal.
+      double shape_or_nan (double value) const
+      {
+        return (m_differs ? value
+                : std::numeric_limits<double>::quiet_NaN ());
+      }
+
+    private:
+      template <typename Kept>
+      void look_at (const NDArray& data, Kept kept);
+
+      bool m_any = false;       // a kept sample was seen
+      double m_first = 0;       // the first kept sample
+      bool m_differs = false;   // a kept sample differs from it
+    };
   }
 }
 

@@ -560,7 +560,15 @@ function s = stream_source (name)
   kinds = {"count", "D", ""; "min", "D", ""; "max", "D", "";
            "sum_and_variants", "D", ""; "mean_and_variants", "D", "";
            "variance_and_variants", "D", "M"; "moment", "D", "K";
-           "weighted_mean_and_variants", "D", ""; "covariance", "2", ""};
+           "weighted_mean_and_variants", "D", ""; "covariance", "2", "";
+           "error_of_mean", "D", ""; "skewness", "D", ""; "kurtosis", "D", "";
+           "weighted_skewness", "D", ""; "weighted_kurtosis", "D", "";
+           "weighted_moment", "D", "K"; "weighted_sum_and_variants", "D", "";
+           "weighted_variance_and_variants", "D", "M";
+           "weighted_covariance", "2", ""; "median_and_variants", "D", "CC";
+           "p_square_quantile_and_variants", "D", "P";
+           "weighted_p_square_quantile_and_variants", "D", "P";
+           "extended_p_square", "D", "V"; "weighted_extended_p_square", "D", "V"};
   i = randi (rows (kinds));
   [fname, data_role, option_roles] = kinds{i, :};
   r = rand ();

@@ -1,0 +1,136 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
+// boost_accumulators_extended_p_square and
+// boost_accumulators_weighted_extended_p_square: the extended P^2 estimates
+// of a list of quantiles, in the order of the request.
+
+#include "estimator.h"
+#include "sample_intake.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/extended_p_square.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/weighted_extended_p_square.hpp>
+
+using namespace boost::accumulators;
+
+namespace boost_oct
+{
+  namespace estimators
+  {
+    namespace
+    {
+      // PROBABILITIES, the first option, as a numeric array (MSG when it is
+      // not one).
+      NDArray
+      probability_array (const char *who, const octave_value_list& options,
+                         const char *msg)
+      {
+        return intake::real_array (who, options(0), msg);
+      }
+
+      // The list, checked, in ascending order.
+      intake::probability_list
+      probabilities (const char *who, const octave_value_list& options,
+                     const char *msg)
+      {
+        const NDArray p = probability_array (who, options, msg);
+        intake::require_probabilities (who, p);
+        return intake::ascending_probabilities (p);
+      }
+
+      const char *const vector_msg = "PROBABILITIES must be a numeric vector";
+      const char *const array_msg = "PROBABILITIES must be a numeric array";
+
+      class extended_p_square_estimator final : public estimator
+      {
+      public:
+        extended_p_square_estimator (const char *who,
+                                     const octave_value_list& options)
+          : m_probs (probabilities (who, options, vector_msg)),
+            m_acc (extended_p_square_probabilities = m_probs.ascending)
+        { }
+
+        void add (const NDArray& data, const NDArray *) override
+        {
+          intake::each_sample (data, intake::feed_all (m_acc),
+                               m_probs.ascending.size ());
+        }
+
+        octave_value result (const char *, bool) override
+        {
+          return intake::row_in_request_order
+            (extract::extended_p_square (m_acc), m_probs);
+        }
+
+      private:
+        intake::probability_list m_probs;
+        accumulator_set<double, stats<tag::extended_p_square>> m_acc;
+      };
+
+      class weighted_extended_p_square_estimator final : public estimator
+      {
+      public:
+        weighted_extended_p_square_estimator (const char *who,
+                                              const octave_value_list& options)
+          : m_probs (probabilities (who, options, array_msg)),
+            m_acc (extended_p_square_probabilities = m_probs.ascending)
+        { }
+
+        void add (const NDArray& data, const NDArray *weights) override
+        {
+          intake::each_pair (data, *weights, intake::feed_weighted (m_acc),
+                             m_probs.ascending.size ());
+        }
+
+        octave_value result (const char *, bool) override
+        {
+          return intake::row_in_request_order
+            (extract::weighted_extended_p_square (m_acc), m_probs);
+        }
+
+      private:
+        intake::probability_list m_probs;
+        accumulator_set<double, stats<tag::weighted_extended_p_square>,
+                        double> m_acc;
+      };
+
+      // The function takes PROBABILITIES as an array before WEIGHTS, and
+      // checks their count and range after.
+      void
+      weighted_probabilities_first (const char *who,
+                                    const octave_value_list& options)
+      {
+        probability_array (who, options, array_msg);
+      }
+    }
+
+    extern const kind extended_p_square
+      = kind ("boost_accumulators_extended_p_square",
+              make<extended_p_square_estimator>)
+          .options (1, 1);
+
+    extern const kind weighted_extended_p_square
+      = kind ("boost_accumulators_weighted_extended_p_square",
+              make<weighted_extended_p_square_estimator>)
+          .options (1, 1).with_weights (weights_use::required, false)
+          .checked_before_weights (weighted_probabilities_first)
+          .messages ("DATA must be a numeric array",
+                     "WEIGHTS must be a numeric array");
+  }
+}

@@ -1,0 +1,193 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
+// boost_accumulators_median_and_variants: the median by the P^2 quantile,
+// by density estimation and by the P^2 cumulative distribution, all three
+// in one pass.
+
+#include "estimator.h"
+#include "long_steps.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/count.hpp>
+#include <boost/accumulators/statistics/density.hpp>
+#include <boost/accumulators/statistics/median.hpp>
+#include <boost/accumulators/statistics/p_square_cumul_dist.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+using namespace boost::accumulators;
+
+namespace boost_oct
+{
+  namespace estimators
+  {
+    namespace
+    {
+      template <typename Range>
+      bool
+      density_median_defined (const Range& hist, std::size_t cnt)
+      {
+        const std::ptrdiff_t n = hist.end () - hist.begin ();
+        double sum = 0;
+        std::ptrdiff_t i = 0;
+        for (auto it = hist.begin (); sum < 0.5 * cnt; ++it, ++i)
+          {
+            if (i == n)
+              return false;
+            sum += it->second * cnt;
+          }
+        return i >= 1 && i < n;
+      }
+
+      template <typename Range>
+      bool
+      cdist_median_defined (const Range& hist)
+      {
+        const std::ptrdiff_t n = hist.end () - hist.begin ();
+        std::ptrdiff_t i = 0;
+        for (auto it = hist.begin (); it != hist.end () && it->second < 0.5;
+             ++it)
+          i++;
+        return i >= 1 && i + 1 < n;
+      }
+
+      const double nan = std::numeric_limits<double>::quiet_NaN ();
+
+      // The cumulative distribution's cells.
+      const std::uint64_t cells = 100;
+
+      typedef accumulator_set<double, stats<tag::median(with_density)>>
+        density_set;
+
+      // The density median of ACC, or NaN where Boost's would read outside
+      // the estimator's data.  Boost's read-out adds to a running sum that
+      // it keeps in the set, so that a second read after more samples
+      // starts from the first one's sum: the set is read once, and a stream
+      // reads a copy.
+      double
+      density_median (density_set& acc)
+      {
+        return (density_median_defined (extract::density (acc),
+                                        extract::count (acc))
+                ? extract::median (acc) : nan);
+      }
+
+      // The density estimator forms its bins when its cache of CACHE
+      // samples is full.  Until then it holds the samples fed, and the
+      // median is read from an estimator whose cache is as large as their
+      // number, fed the same samples: the bins formed from all of them, as
+      // the function forms them for fewer samples than its cache.
+      class median_estimator final : public estimator
+      {
+      public:
+        median_estimator (std::uint64_t cache, std::uint64_t bins)
+          : m_cache (cache), m_bins (bins),
+            m_density (density_cache_size = cache,
+                       density_num_bins = bins),
+            m_cdist (p_square_cumulative_distribution_num_cells = cells),
+            m_feed_density (m_density, cache)
+        { }
+
+        void add (const NDArray& data, const NDArray *) override
+        {
+          m_fed += intake::each_sample
+            (data, intake::feed_all (m_p_square, m_feed_density, m_cdist),
+             cells + intake::log_cost (m_bins + 2));
+        }
+
+        octave_value result (const char *, bool) override
+        {
+          return intake::record ()
+            .add ("median_p_square", extract::median (m_p_square))
+            .add ("median_density",
+                  m_fed < m_cache ? held_median () : copy_median ())
+            .add ("median_cdist",
+                  cdist_median_defined
+                    (extract::p_square_cumulative_distribution (m_cdist))
+                  ? extract::median (m_cdist) : nan);
+        }
+
+      private:
+        double copy_median () const
+        {
+          density_set acc = m_density;
+          return density_median (acc);
+        }
+
+        double held_median ()
+        {
+          const std::vector<double> *held
+            = intake::density_cache_of<tag::density, std::vector<double>>
+                (m_density);
+          if (! held)
+            return copy_median ();
+          density_set acc (density_cache_size = m_fed,
+                           density_num_bins = m_bins);
+          auto feed = intake::feed_density<tag::density> (acc, m_fed);
+          intake::in_slices (m_fed, intake::log_cost (m_bins + 2),
+                             [&] (octave_idx_type b, octave_idx_type e)
+          {
+            for (octave_idx_type j = b; j < e; j++)
+              feed ((*held)[j]);
+          });
+          return density_median (acc);
+        }
+
+        std::uint64_t m_cache;
+        std::uint64_t m_bins;
+        std::uint64_t m_fed = 0;
+        accumulator_set<double, stats<tag::median(with_p_square_quantile)>>
+          m_p_square;
+        density_set m_density;
+        accumulator_set<double, stats<tag::median
+                                        (with_p_square_cumulative_distribution)>>
+          m_cdist;
+        intake::density_feeder<tag::density, density_set> m_feed_density;
+      };
+
+      std::unique_ptr<estimator>
+      make_median (const char *who, const octave_value_list& options,
+                   const NDArray *whole)
+      {
+        const std::uint64_t cache
+          = intake::counted (who, options, 0, 10000,
+                             "CACHE_SIZE must be a positive integer");
+        const std::uint64_t bins
+          = intake::counted (who, options, 1, 1000,
+                             "NUM_BINS must be a positive integer");
+        // Per bin: its count and position and the histogram pair.
+        intake::require_memory (who, "NUM_BINS", bins, 2, 32);
+        if (whole)
+          return std::unique_ptr<estimator>
+            (new median_estimator (intake::density_cache (cache, *whole),
+                                   bins));
+        // The cache is made whole with the estimator.
+        intake::require_memory (who, "CACHE_SIZE", cache, 0, 8);
+        return std::unique_ptr<estimator> (new median_estimator (cache, bins));
+      }
+    }
+
+    extern const kind median_and_variants
+      = kind ("boost_accumulators_median_and_variants", make_median)
+          .options (0, 2);
+  }
+}
