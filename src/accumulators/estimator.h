@@ -153,6 +153,20 @@ namespace boost_oct
     extern const kind moment;
     extern const kind weighted_mean_and_variants;
     extern const kind covariance;
+    extern const kind density;
+    extern const kind weighted_density;
+    extern const kind p_square_cumulative_distribution;
+    extern const kind weighted_p_square_cumulative_distribution;
+    extern const kind tail;
+    extern const kind tail_quantile;
+    extern const kind tail_variate;
+    extern const kind weighted_tail_quantile;
+    extern const kind coherent_tail_mean;
+    extern const kind non_coherent_tail_mean;
+    extern const kind pot_tail_mean;
+    extern const kind pot_quantile_and_variants;
+    extern const kind peaks_over_threshold_and_variants;
+    extern const kind weighted_peaks_over_threshold_and_variants;
   }
 }
 
