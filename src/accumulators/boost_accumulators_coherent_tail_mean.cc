@@ -28,7 +28,9 @@ and right tails using Boost.Accumulators.
 The right tail is read at the probability 0.95, the left tail at 0.05.
 @var{cache_size} specifies the tail cache size of each side; it must be at
 least 2.  By default it is 10000, or the number of elements of @var{data}
-where that is larger, so that the 5% tail always fits.  NaN elements of
+where that is larger, so that the 5% tail always fits.
+In a stream (@code{boost_accumulators_stream}), which does not know
+the size of its data, the default is 10000.  NaN elements of
 @var{data} are skipped.  The estimates are NaN with a single sample, and
 when a @var{cache_size} given is too small to hold the 5% tail: with more
 than about 20 times @var{cache_size} samples.

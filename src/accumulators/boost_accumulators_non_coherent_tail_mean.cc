@@ -29,7 +29,9 @@ The right tail mean is the mean of the largest 5% of the samples, the left
 tail mean that of the smallest 5%.  @var{cache_size} specifies the tail
 cache size of each side; it must be at least 2.  By default it is 10000,
 or the number of elements of @var{data} where that is larger, so that the
-5% tail always fits.  NaN elements of @var{data} are skipped.  The
+5% tail always fits.
+In a stream (@code{boost_accumulators_stream}), which does not know
+the size of its data, the default is 10000.  NaN elements of @var{data} are skipped.  The
 estimates are NaN when a @var{cache_size} given is too small to hold the
 5% tail: with more than about 20 times @var{cache_size} samples.
 

@@ -30,6 +30,8 @@ The quantile is the 0.95 quantile for the right tail and the 0.05 quantile
 for the left tail.  @var{cache_size} specifies the tail cache size; it
 must be at least 2.  By default it is 10000, or the number of elements of
 @var{data} where that is larger, so that the 5% tail always fits.
+In a stream (@code{boost_accumulators_stream}), which does not know
+the size of its data, the default is 10000.
 @var{tail_type} is @qcode{'right'} (default) or @qcode{'left'}.  NaN
 elements of @var{data} are skipped.  The estimate is NaN with a single
 sample, and when a @var{cache_size} given is too small to hold the 5%

@@ -31,7 +31,9 @@ which the value or the weight is NaN are skipped.  The quantile is the
 0.95 quantile for the right tail and the 0.05 quantile for the left tail.
 @var{cache_size} specifies the tail cache size; it must be at least 2.  By
 default it is 10000, or the number of elements of @var{data} where that
-is larger, so that every sample fits.  @var{tail_type} is
+is larger, so that every sample fits.
+In a stream (@code{boost_accumulators_stream}), which does not know
+the size of its data, the default is 10000.  @var{tail_type} is
 @qcode{'right'} (default) or @qcode{'left'}.  The estimate is NaN when
 the sum of the weights is not positive, and when a @var{cache_size} given
 is too small: when the weights of the samples it holds, the most extreme
