@@ -34,10 +34,14 @@ function t = cpu_time (f)
   t = cputime () - t0;
 endfunction
 
-function called_on_chunks (f, opts, chunks, wchunks)
+function called_on_chunks (f, opts, chunks, wchunks, weights_last)
   if (isempty (wchunks))
     for k = 1:numel (chunks)
       f (chunks{k}, opts{:});
+    endfor
+  elseif (weights_last)
+    for k = 1:numel (chunks)
+      f (chunks{k}, opts{:}, wchunks{k});
     endfor
   else
     for k = 1:numel (chunks)
@@ -85,7 +89,25 @@ table = {
   "moment",                     {5},            false, false
   "weighted_mean_and_variants", {},             true,  false
   "covariance",                 {},             false, true
+  "density",                    {},             false, false
+  "weighted_density",           {},             true,  false
+  "p_square_cumulative_distribution", {},       false, false
+  "weighted_p_square_cumulative_distribution", {}, true, false
+  "tail",                       {},             false, false
+  "tail_quantile",              {10000},        false, false
+  "tail_variate",               {},             false, true
+  "weighted_tail_quantile",     {10000},        true,  false
+  "coherent_tail_mean",         {10000},        false, false
+  "non_coherent_tail_mean",     {10000},        false, false
+  "pot_tail_mean",              {0.5},          false, false
+  "pot_tail_mean",              {0.5},          true,  false
+  "pot_quantile_and_variants",  {0.99, 2},      false, false
+  "peaks_over_threshold_and_variants", {0.5},   true,  false
+  "weighted_peaks_over_threshold_and_variants", {0.5}, true, false
 };
+## WEIGHTS after the options.
+weights_last = {"pot_tail_mean", "peaks_over_threshold_and_variants", ...
+                "weighted_peaks_over_threshold_and_variants"};
 
 printf ("\nStreams: %d doubles (1%% NaN) in chunks of %d against one call, CPU time, median of %d runs\n",
         n, chunk, reps);
@@ -108,9 +130,13 @@ for i = 1:rows (table)
   if (weighted)
     wchunks = mat2cell (w, repmat (chunk, 1, n / chunk), 1);
     args = {data, w, opts{:}};
+    if (any (strcmp (name, weights_last)))
+      args = {data, opts{:}, w};
+    endif
   endif
   one = @() f (args{:});
-  each = @() called_on_chunks (f, opts, chunks, wchunks);
+  each = @() called_on_chunks (f, opts, chunks, wchunks,
+                               any (strcmp (name, weights_last)));
   fed = @() fed_in_chunks (name, opts, chunks, wchunks);
   assert (isequaln (one (), fed ()));     # and both loaded, caches warm
   t = NaN (reps, 3);
