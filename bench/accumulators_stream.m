@@ -37,7 +37,10 @@ endfunction
 ## The functions whose WEIGHTS come after their options.
 function tf = weights_last (f)
   tf = any (strcmp (func2str (f), {"boost_accumulators_p_square_quantile_and_variants", ...
-                                   "boost_accumulators_weighted_extended_p_square"}));
+                                   "boost_accumulators_weighted_extended_p_square", ...
+                                   "boost_accumulators_pot_tail_mean", ...
+                                   "boost_accumulators_peaks_over_threshold_and_variants", ...
+                                   "boost_accumulators_weighted_peaks_over_threshold_and_variants"}));
 endfunction
 
 function called_on_chunks (f, opts, chunks, wchunks)
@@ -112,6 +115,21 @@ table = {
   "weighted_p_square_quantile_and_variants", {0.9}, true, false
   "extended_p_square",          {[0.1, 0.5, 0.9]}, false, false
   "weighted_extended_p_square", {[0.1, 0.5, 0.9]}, true, false
+  "density",                    {},             false, false
+  "weighted_density",           {},             true,  false
+  "p_square_cumulative_distribution", {},       false, false
+  "weighted_p_square_cumulative_distribution", {}, true, false
+  "tail",                       {},             false, false
+  "tail_quantile",              {10000},        false, false
+  "tail_variate",               {},             false, true
+  "weighted_tail_quantile",     {10000},        true,  false
+  "coherent_tail_mean",         {10000},        false, false
+  "non_coherent_tail_mean",     {10000},        false, false
+  "pot_tail_mean",              {0.5},          false, false
+  "pot_tail_mean",              {0.5},          true,  false
+  "pot_quantile_and_variants",  {0.99, 2},      false, false
+  "peaks_over_threshold_and_variants", {0.5},   true,  false
+  "weighted_peaks_over_threshold_and_variants", {0.5}, true, false
 };
 
 printf ("\nStreams: %d doubles (1%% NaN) in chunks of %d against one call, CPU time, median of %d runs\n",

@@ -18,7 +18,7 @@
 ## Statistics of a binary file that is never in memory at once: 10^8
 ## doubles (800 MB) written to a temporary file in blocks, then read back
 ## with fread in blocks of 10^6 and fed to streams (mean, variance, the
-## extremes).  Prints the throughput of reading and feeding, and the peak
+## extremes, the 0.95 tail quantile and the 10 largest samples).  Prints the throughput of reading and feeding, and the peak
 ## memory of the process before and after: the streams add their
 ## estimators only, and reading adds one block.  Run with `make bench`.
 
@@ -51,7 +51,9 @@ unwind_protect
   streams = {boost_accumulators_stream("mean_and_variants"),
              boost_accumulators_stream("variance_and_variants", "immediate"),
              boost_accumulators_stream("min"),
-             boost_accumulators_stream("max")};
+             boost_accumulators_stream("max"),
+             boost_accumulators_stream("tail_quantile", 10000),
+             boost_accumulators_stream("tail", 10)};
   before = peak_kb ();
   t0 = tic ();
   c0 = cputime ();
@@ -70,6 +72,8 @@ unwind_protect
   v = result (streams{2});
   lo = result (streams{3});
   hi = result (streams{4});
+  q = result (streams{5});
+  top = result (streams{6});
 unwind_protect_cleanup
   if (exist (file, "file"))
     unlink (file);
@@ -80,7 +84,9 @@ printf ("\nStreams over a file of %d doubles (%.0f MB) read in blocks of %d\n",
         n, n * 8 / 2^20, block);
 printf ("mean %.6f, variance %.6f, min %.4f, max %.4f, count %d\n",
         m.mean, v.variance, lo, hi, m.count);
-printf ("read and fed 4 streams: %.2f s wall, %.2f s CPU: %.0f M samples/s, %.0f MB/s\n",
-        wall, cpu, n / wall / 1e6, n * 8 / 2^20 / wall);
+printf ("0.95 quantile %.6f, the 10 largest from %.4f to %.4f\n",
+        q.tail_quantile, top.tail(end), top.tail(1));
+printf ("read and fed %d streams: %.2f s wall, %.2f s CPU: %.0f M samples/s, %.0f MB/s\n",
+        numel (streams), wall, cpu, n / wall / 1e6, n * 8 / 2^20 / wall);
 printf ("peak memory: %.0f MB before reading, %.0f MB after (+%.1f MB)\n",
         before / 1024, after / 1024, (after - before) / 1024);

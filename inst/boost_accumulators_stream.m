@@ -28,41 +28,55 @@ classdef boost_accumulators_stream < handle
   ## sits in memory at once (a file read in blocks, samples that keep
   ## arriving) can be reduced with Boost.Accumulators.
   ##
-  ## Streams exist also for @qcode{"error_of_mean"}, @qcode{"skewness"},
-  ## @qcode{"kurtosis"}, @qcode{"weighted_skewness"},
-  ## @qcode{"weighted_kurtosis"}, @qcode{"weighted_moment"} (option
-  ## @var{k}), @qcode{"weighted_sum_and_variants"},
-  ## @qcode{"weighted_variance_and_variants"} (@var{method}),
-  ## @qcode{"weighted_covariance"} (rows of X and Y, @var{weights}
-  ## optional), @qcode{"median_and_variants"} (@var{cache_size},
-  ## @var{num_bins}), @qcode{"p_square_quantile_and_variants"} (@var{prob},
-  ## @var{weights} optional), @qcode{"weighted_p_square_quantile_and_variants"}
-  ## (@var{prob}), @qcode{"extended_p_square"} and
-  ## @qcode{"weighted_extended_p_square"} (@var{probabilities}).  The
-  ## density median of @qcode{"median_and_variants"} is read, before
+  ## @var{name} is any of the 37 statistics functions, with or without the
+  ## @code{boost_accumulators_} prefix: @qcode{"count"}, @qcode{"min"},
+  ## @qcode{"max"}, @qcode{"sum_and_variants"}, @qcode{"mean_and_variants"},
+  ## @qcode{"variance_and_variants"}, @qcode{"moment"},
+  ## @qcode{"weighted_mean_and_variants"}, @qcode{"covariance"},
+  ## @qcode{"error_of_mean"}, @qcode{"skewness"}, @qcode{"kurtosis"},
+  ## @qcode{"weighted_skewness"}, @qcode{"weighted_kurtosis"},
+  ## @qcode{"weighted_moment"}, @qcode{"weighted_sum_and_variants"},
+  ## @qcode{"weighted_variance_and_variants"}, @qcode{"weighted_covariance"},
+  ## @qcode{"median_and_variants"}, @qcode{"p_square_quantile_and_variants"},
+  ## @qcode{"weighted_p_square_quantile_and_variants"},
+  ## @qcode{"extended_p_square"}, @qcode{"weighted_extended_p_square"},
+  ## @qcode{"density"}, @qcode{"weighted_density"},
+  ## @qcode{"p_square_cumulative_distribution"},
+  ## @qcode{"weighted_p_square_cumulative_distribution"}, @qcode{"tail"},
+  ## @qcode{"tail_quantile"}, @qcode{"tail_variate"},
+  ## @qcode{"weighted_tail_quantile"}, @qcode{"coherent_tail_mean"},
+  ## @qcode{"non_coherent_tail_mean"}, @qcode{"pot_tail_mean"},
+  ## @qcode{"pot_quantile_and_variants"},
+  ## @qcode{"peaks_over_threshold_and_variants"} or
+  ## @qcode{"weighted_peaks_over_threshold_and_variants"}.
+  ## @var{option}, @dots{} are exactly the arguments that the function takes
+  ## after @var{data}, in its order, with @var{weights} left out (the order
+  ## @var{k} of @qcode{"moment"}, the @var{method} of
+  ## @qcode{"variance_and_variants"}, the @var{threshold} of
+  ## @qcode{"pot_tail_mean"}).  They are checked when the stream is made,
+  ## with the function's own messages.  Where the function's default depends
+  ## on the size of @var{data} (the @var{cache_size} of
+  ## @qcode{"tail_quantile"}, @qcode{"weighted_tail_quantile"},
+  ## @qcode{"coherent_tail_mean"} and @qcode{"non_coherent_tail_mean"}), the
+  ## stream takes the fixed default the function's help names (10000).  A
+  ## tail's cache is allocated when the stream is made, so a
+  ## @var{cache_size} that the machine's memory cannot hold is refused then.
+  ## The density median of @qcode{"median_and_variants"} is read, before
   ## @var{cache_size} samples have come, from the samples its cache holds,
   ## as the function reads it; its cache is allocated when the stream is
   ## made, so a @var{cache_size} that the machine's memory cannot hold is
   ## refused then.
   ##
-  ## @var{name} is the statistics function, with or without the
-  ## @code{boost_accumulators_} prefix: @qcode{"count"}, @qcode{"min"},
-  ## @qcode{"max"}, @qcode{"sum_and_variants"}, @qcode{"mean_and_variants"},
-  ## @qcode{"variance_and_variants"}, @qcode{"moment"},
-  ## @qcode{"weighted_mean_and_variants"} or @qcode{"covariance"}.
-  ## @var{option}, @dots{} are exactly the arguments that the function takes
-  ## after @var{data}, in its order, with @var{weights} left out (the order
-  ## @var{k} of @qcode{"moment"}, the @var{method} of
-  ## @qcode{"variance_and_variants"}).  They are checked when the stream is
-  ## made, with the function's own messages.
-  ##
   ## @code{add (@var{s}, @var{data})}, or @code{@var{s}.add (@var{data})},
   ## feeds a chunk: numbers, read in storage order as the function reads its
-  ## @var{data}, or for @qcode{"covariance"} rows of X and Y (an empty chunk
-  ## of rows is @code{zeros (0, 2)}).  @code{add (@var{s}, @var{data},
+  ## @var{data}, or for @qcode{"covariance"}, @qcode{"weighted_covariance"}
+  ## and @qcode{"tail_variate"} rows (an empty chunk of rows is
+  ## @code{zeros (0, 2)}).  @code{add (@var{s}, @var{data},
   ## @var{weights})} gives each element its weight, for the functions that
   ## take @var{weights}; where the weights are optional
-  ## (@qcode{"sum_and_variants"}, @qcode{"mean_and_variants"}) the first
+  ## (@qcode{"sum_and_variants"}, @qcode{"mean_and_variants"},
+  ## @qcode{"weighted_covariance"}, @qcode{"p_square_quantile_and_variants"},
+  ## @qcode{"pot_tail_mean"}, @qcode{"peaks_over_threshold_and_variants"}) the first
   ## chunk decides whether the stream is weighted, and a later chunk that
   ## differs is an error.  Each chunk is checked as the function checks
   ## @var{data} and @var{weights}, with the same messages, and a chunk that
@@ -73,12 +87,16 @@ classdef boost_accumulators_stream < handle
   ## any time and as often as wanted, and adding may go on after it.  After
   ## the chunks @var{c1}, @dots{}, @var{cn} it returns exactly what the
   ## function returns for @code{[@var{c1}(:); @dots{}; @var{cn}(:)]} (the rows
-  ## stacked for @qcode{"covariance"}) with the same options, in the same
+  ## stacked for the row readers) with the same options, in the same
   ## shape, with the same fields in the same order, and makes the function's
   ## check for no samples.
   ##
   ## The stream holds the function's estimator only (its running sums and
-  ## counts), never the data: its memory does not grow with the data fed.
+  ## counts, its tail, bins or markers), never the data: its memory does not
+  ## grow with the data fed beyond the estimator's own size.  The density
+  ## functions hold their first @var{cache_size} samples, from which they
+  ## form their bins; read before that many have come, they form them from
+  ## the samples held, as the function does.
   ##
   ## An @code{add} interrupted by Ctrl+C ends at once, as the function does,
   ## but the chunk is then fed in part: the stream refuses any further use
@@ -362,7 +380,9 @@ endclassdef
 %!
 %!function tf = weights_after_options (name)
 %!  tf = any (strcmp (name, {"p_square_quantile_and_variants", ...
-%!                           "weighted_extended_p_square"}));
+%!                           "weighted_extended_p_square", "pot_tail_mean", ...
+%!                           "peaks_over_threshold_and_variants", ...
+%!                           "weighted_peaks_over_threshold_and_variants"}));
 %!endfunction
 %!
 %!## A list of 1 to 5 probabilities in any order, ties among them.
@@ -387,22 +407,53 @@ endclassdef
 %!      opts = {0.01 + 0.98 * rand()};
 %!    case {"extended_p_square", "weighted_extended_p_square"}
 %!      opts = {random_probabilities()};
+%!    case {"density", "weighted_density"}
+%!      opts = {{}, {randi([0, 20])}, {randi([0, 20]), randi(6)}}{randi (3)};
+%!    case {"p_square_cumulative_distribution", ...
+%!          "weighted_p_square_cumulative_distribution"}
+%!      opts = {{}, {randi([2, 12])}}{randi (2)};
+%!    case {"tail", "tail_variate"}
+%!      opts = {{}, {randi([1, 15])}, {randi([1, 15]), tail_side()}}{randi (3)};
+%!    case {"tail_quantile", "weighted_tail_quantile"}
+%!      ## The function's default cache depends on the size of DATA: given.
+%!      opts = {{randi([2, 30])}, {randi([2, 30]), tail_side()}}{randi (2)};
+%!    case {"coherent_tail_mean", "non_coherent_tail_mean"}
+%!      opts = {randi([2, 30])};
+%!    case {"pot_tail_mean", "peaks_over_threshold_and_variants", ...
+%!          "weighted_peaks_over_threshold_and_variants"}
+%!      opts = {round(2 * randn ()) / 2};
+%!    case "pot_quantile_and_variants"
+%!      opts = {{0.01 + 0.98 * rand()}, {0.01 + 0.98 * rand(), randn()}}{randi (2)};
 %!    otherwise
 %!      opts = {};
 %!  endswitch
+%!endfunction
+%!
+%!function s = tail_side ()
+%!  s = {"right", "left"}{randi (2)};
 %!endfunction
 
 %!test
 %! rand ("seed", 1);  randn ("seed", 1);
 %! for name = {"count", "min", "max", "sum_and_variants", "mean_and_variants", ...
 %!             "variance_and_variants", "moment", "weighted_mean_and_variants", ...
-%!             "covariance"}
+%!             "covariance", "density", "weighted_density", ...
+%!             "p_square_cumulative_distribution", ...
+%!             "weighted_p_square_cumulative_distribution", "tail", ...
+%!             "tail_quantile", "tail_variate", "weighted_tail_quantile", ...
+%!             "coherent_tail_mean", "non_coherent_tail_mean", ...
+%!             "pot_tail_mean", "pot_quantile_and_variants", ...
+%!             "peaks_over_threshold_and_variants", ...
+%!             "weighted_peaks_over_threshold_and_variants"}
 %!   for t = 1:100
-%!     weighted = strcmp (name{1}, "weighted_mean_and_variants") ...
-%!                || (any (strcmp (name{1}, {"sum_and_variants", "mean_and_variants"}))
+%!     weighted = strncmp (name{1}, "weighted_", 9) ...
+%!                || (any (strcmp (name{1}, {"sum_and_variants", "mean_and_variants", ...
+%!                                           "pot_tail_mean", ...
+%!                                           "peaks_over_threshold_and_variants"}))
 %!                    && rand () < 0.5);
 %!     trial (name{1}, random_options (name{1}), weighted,
-%!            strcmp (name{1}, "covariance"), floor (61 * rand ()));
+%!            any (strcmp (name{1}, {"covariance", "tail_variate"})),
+%!            floor (61 * rand ()));
 %!   endfor
 %! endfor
 %!test
@@ -470,6 +521,38 @@ endclassdef
 %!error <boost_accumulators_stream: NAME must be the name of a statistics function> boost_accumulators_stream (3)
 %!error <boost_accumulators_stream: NAME must be the name of a statistics function> boost_accumulators_stream ({"count"})
 %!error <boost_accumulators_stream: NAME must be the name of a statistics function> boost_accumulators_stream (["count"; "count"])
+
+## Options of the tail, density and peaks-over-threshold functions
+%!test
+%! for c = {{{"tail", 0}, "boost_accumulators_tail: CACHE_SIZE must be a positive integer"},
+%!          {{"tail", 3, "up"}, "boost_accumulators_tail: TAIL_TYPE must be 'right' or 'left'"},
+%!          {{"tail_quantile", 1}, "boost_accumulators_tail_quantile: CACHE_SIZE must be a positive integer >= 2"},
+%!          {{"weighted_tail_quantile", 5, 1}, "boost_accumulators_weighted_tail_quantile: TAIL_TYPE must be 'right' or 'left'"},
+%!          {{"tail_variate", -1}, "boost_accumulators_tail_variate: CACHE_SIZE must be a positive integer"},
+%!          {{"density", 10, 0.5}, "boost_accumulators_density: NUM_BINS must be a positive integer"},
+%!          {{"p_square_cumulative_distribution", 1}, "boost_accumulators_p_square_cumulative_distribution: NUM_CELLS must be a positive integer >= 2"},
+%!          {{"pot_quantile_and_variants", 1}, "boost_accumulators_pot_quantile_and_variants: ALPHA must be a scalar in (0,1)"},
+%!          {{"pot_tail_mean", [1, 2]}, "boost_accumulators_pot_tail_mean: THRESHOLD must be a numeric scalar"},
+%!          ## Caches that a stream would have to allocate and no memory holds
+%!          {{"tail", 1e15}, "boost_accumulators_tail: CACHE_SIZE is too large for the memory of this machine"},
+%!          {{"coherent_tail_mean", 2^60}, "boost_accumulators_coherent_tail_mean: CACHE_SIZE is too large for the memory of this machine"}}
+%!   fails_with (@() boost_accumulators_stream (c{1}{1}{:}), c{1}{2});
+%! endfor
+%!error <boost_accumulators_stream: boost_accumulators_pot_tail_mean takes 1 option after DATA; WEIGHTS come with each chunk> boost_accumulators_stream ("pot_tail_mean", 0, [1, 2])
+
+## Where the function's default cache grows with DATA, a stream's is the
+## fixed 10000
+%!test
+%! x = [1:30000, NaN]';
+%! for name = {"tail_quantile", "coherent_tail_mean", "non_coherent_tail_mean"}
+%!   s = boost_accumulators_stream (name{1});
+%!   add (s, x(1:10000));  add (s, x(10001:end));
+%!   f = str2func (["boost_accumulators_" name{1}]);
+%!   assert (result (s), f (x, 10000));
+%! endfor
+%! s = boost_accumulators_stream ("weighted_tail_quantile");
+%! add (s, x, ones (size (x)));
+%! assert (result (s), boost_accumulators_weighted_tail_quantile (x, ones (size (x)), 10000));
 
 ## ---- Chunks: the function's checks, and a failed chunk changes nothing ----
 
@@ -544,6 +627,17 @@ endclassdef
 %!   assert (result (s), r);
 %!   assert (r, boost_accumulators_median_and_variants (x(1:k), 5, 4));
 %! endfor
+## The checks of chunks of the row and weight readers of the tail family
+%!test
+%! s = boost_accumulators_stream ("tail_variate", 3, "left");
+%! add (s, [1, 10; 2, 20]);
+%! check_refused (s, {[1; 2]}, "boost_accumulators_tail_variate: DATA must have at least 2 columns (value and covariate)");
+%! add (s, [0, 5; NaN, 1; -1, 7]);
+%! assert (result (s), boost_accumulators_tail_variate ([1, 10; 2, 20; 0, 5; NaN, 1; -1, 7], 3, "left"));
+%! s = boost_accumulators_stream ("peaks_over_threshold_and_variants", 0.5);
+%! add (s, [1, 2, 3], [1, 1, 1]);
+%! check_refused (s, {[4, 5], {1, 1}}, "boost_accumulators_peaks_over_threshold_and_variants: WEIGHTS must be a numeric vector");
+%! check_refused (s, {[4, 5]}, "boost_accumulators_stream: the first chunk of this stream came with WEIGHTS, so each of its chunks must have them");
 
 ## Optional WEIGHTS: the first chunk that passes its checks decides
 %!test

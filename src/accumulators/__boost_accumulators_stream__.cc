@@ -67,6 +67,20 @@ namespace
     &estimators::weighted_p_square_quantile_and_variants,
     &estimators::extended_p_square,
     &estimators::weighted_extended_p_square,
+    &estimators::density,
+    &estimators::weighted_density,
+    &estimators::p_square_cumulative_distribution,
+    &estimators::weighted_p_square_cumulative_distribution,
+    &estimators::tail,
+    &estimators::tail_quantile,
+    &estimators::tail_variate,
+    &estimators::weighted_tail_quantile,
+    &estimators::coherent_tail_mean,
+    &estimators::non_coherent_tail_mean,
+    &estimators::pot_tail_mean,
+    &estimators::pot_quantile_and_variants,
+    &estimators::peaks_over_threshold_and_variants,
+    &estimators::weighted_peaks_over_threshold_and_variants,
   };
 
   // Whether the chunks of a stream come with WEIGHTS: fixed by the

@@ -15,16 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "long_steps.h"
-#include "tail.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/tail_mean.hpp>
-#include <boost/accumulators/statistics/tail_quantile.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_coherent_tail_mean, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_coherent_tail_mean (@var{data})
@@ -35,7 +28,9 @@ and right tails using Boost.Accumulators.
 The right tail is read at the probability 0.95, the left tail at 0.05.
 @var{cache_size} specifies the tail cache size of each side; it must be at
 least 2.  By default it is 10000, or the number of elements of @var{data}
-where that is larger, so that the 5% tail always fits.  NaN elements of
+where that is larger, so that the 5% tail always fits.
+In a stream (@code{boost_accumulators_stream}), which does not know
+the size of its data, the default is 10000.  NaN elements of
 @var{data} are skipped.  The estimates are NaN with a single sample, and
 when a @var{cache_size} given is too small to hold the 5% tail: with more
 than about 20 times @var{cache_size} samples.
@@ -57,40 +52,7 @@ r = boost_accumulators_coherent_tail_mean (randn (10000, 1));
 @seealso{boost_accumulators_non_coherent_tail_mean, boost_accumulators_tail_quantile}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 1, 2);
-  const NDArray data = intake::data (who, args);
-  const std::uint64_t cache
-    = intake::cache_size (who, args, 1,
-                          intake::tail_cache_default (10000, data),
-                          "CACHE_SIZE must be a positive integer >= 2", 2,
-                          intake::conversion::with_message);
-
-  const octave_idx_type n = data.numel ();
-  const std::size_t cr = intake::read_tail_cache<right> (cache, n);
-  const std::size_t cl = intake::read_tail_cache<left> (cache, n);
-  accumulator_set<double, stats<tag::coherent_tail_mean<right>,
-                                tag::tail_quantile<right>>>
-    r (tag::tail<right>::cache_size = cr);
-  accumulator_set<double, stats<tag::coherent_tail_mean<left>,
-                                tag::tail_quantile<left>>>
-    l (tag::tail<left>::cache_size = cl);
-  intake::require_samples
-    (who, intake::each_sample (data, intake::feed_all (r, l),
-                               2 * intake::log_cost (cr > cl ? cr : cl)));
-  intake::sort_tail<right> (r);
-  intake::sort_tail<left> (l);
-
-  const double pr = intake::tail_probability<right> ();
-  const double pl = intake::tail_probability<left> ();
-  return intake::record ()
-    .add ("coherent_tail_mean_right",
-          extract::coherent_tail_mean (r, quantile_probability = pr))
-    .add ("coherent_tail_mean_left",
-          extract::coherent_tail_mean (l, quantile_probability = pl))
-    .add ("tail_quantile_right",
-          extract::tail_quantile (r, quantile_probability = pr))
-    .add ("tail_quantile_left",
-          extract::tail_quantile (l, quantile_probability = pl));
+  return estimators::call (who, args, estimators::coherent_tail_mean);
 }
 
 /*

@@ -15,14 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "long_steps.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/density.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_density, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{density} =} boost_accumulators_density (@var{data})
@@ -57,22 +52,7 @@ d = boost_accumulators_density (x, 100, 4)
 @seealso{boost_accumulators_weighted_density, boost_accumulators_p_square_cumulative_distribution, boost_accumulators_median_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 1, 3);
-  const NDArray data = intake::data (who, args);
-  const std::uint64_t cache
-    = intake::counted (who, args, 1, 10000,
-                       "CACHE_SIZE must be a positive integer");
-  const std::uint64_t bins
-    = intake::counted (who, args, 2, 100, "NUM_BINS must be a positive integer");
-  // Per bin: its count and position, the histogram pair and the result row.
-  intake::require_memory (who, "NUM_BINS", bins, 2, 48);
-
-  const std::uint64_t c = intake::density_cache (cache, data);
-  accumulator_set<double, stats<tag::density>>
-    acc (density_cache_size = c, density_num_bins = bins);
-  auto feed = intake::feed_density<tag::density> (acc, c);
-  intake::each_sample (data, feed, intake::log_cost (bins + 2));
-  return intake::two_columns (extract::density (acc));
+  return estimators::call (who, args, estimators::density);
 }
 
 /*

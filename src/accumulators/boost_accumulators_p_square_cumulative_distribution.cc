@@ -15,14 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "long_steps.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/p_square_cumul_dist.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_p_square_cumulative_distribution, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{hist} =} boost_accumulators_p_square_cumulative_distribution (@var{data})
@@ -53,23 +48,7 @@ hist = boost_accumulators_p_square_cumulative_distribution (x, 4)
 @seealso{boost_accumulators_weighted_p_square_cumulative_distribution, boost_accumulators_density, boost_accumulators_median_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 1, 2);
-  const NDArray data = intake::data (who, args);
-  const std::uint64_t cells
-    = intake::counted (who, args, 1, 100,
-                       "NUM_CELLS must be a positive integer >= 2", 2,
-                       intake::conversion::host);
-  // Per marker: height, position, desired position and its increment, the
-  // histogram pair and the result row.
-  intake::require_memory (who, "NUM_CELLS", cells, 1, 64);
-
-  accumulator_set<double, stats<tag::p_square_cumulative_distribution>>
-    acc (p_square_cumulative_distribution_num_cells = cells);
-  // Every sample moves all the markers.
-  auto feed = intake::feed_p_square<tag::p_square_cumulative_distribution>
-    (acc, cells);
-  intake::each_sample (data, feed, cells + 1);
-  return intake::two_columns (extract::p_square_cumulative_distribution (acc));
+  return estimators::call (who, args, estimators::p_square_cumulative_distribution);
 }
 
 /*

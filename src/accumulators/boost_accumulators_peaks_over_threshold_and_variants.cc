@@ -15,17 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "tail.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/peaks_over_threshold.hpp>
-#include <boost/accumulators/statistics/pot_quantile.hpp>
-#include <boost/accumulators/statistics/pot_tail_mean.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/weighted_peaks_over_threshold.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_peaks_over_threshold_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_peaks_over_threshold_and_variants (@var{data}, @var{threshold})
@@ -58,39 +50,7 @@ r = boost_accumulators_peaks_over_threshold_and_variants (randn (1000, 1), 2.0);
 @seealso{boost_accumulators_weighted_peaks_over_threshold_and_variants, boost_accumulators_pot_tail_mean}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 2, 3);
-  const NDArray data = intake::data (who, args);
-  const double threshold = intake::threshold (who, args, 1);
-
-  accumulator_set<double, stats<tag::peaks_over_threshold<right>,
-                                tag::pot_quantile<right>,
-                                tag::pot_tail_mean<right>>>
-    u (pot_threshold_value = threshold);
-  const double p = 0.99;
-
-  if (! intake::given (args, 2))
-    {
-      intake::require_samples
-        (who, intake::each_sample (data, intake::feed_all (u)));
-      return intake::record ()
-        .add ("pot_quantile", quantile (u, quantile_probability = p))
-        .add ("pot_tail_mean", tail_mean (u, quantile_probability = p));
-    }
-
-  const NDArray weights
-    = intake::weights (who, args, 2, data, "WEIGHTS must be a numeric vector");
-  accumulator_set<double, stats<tag::weighted_peaks_over_threshold<right>,
-                                tag::pot_quantile<right>,
-                                tag::pot_tail_mean<right>>, double>
-    w (pot_threshold_value = threshold);
-  const auto fed = intake::each_sample_and_pair
-    (data, weights, intake::feed_all (u), intake::feed_weighted (w));
-  intake::require_samples (who, fed.samples);
-  return intake::record ()
-    .add ("pot_quantile", quantile (u, quantile_probability = p))
-    .add ("pot_tail_mean", tail_mean (u, quantile_probability = p))
-    .add ("weighted_pot_quantile", quantile (w, quantile_probability = p))
-    .add ("weighted_pot_tail_mean", tail_mean (w, quantile_probability = p));
+  return estimators::call (who, args, estimators::peaks_over_threshold_and_variants);
 }
 
 /*

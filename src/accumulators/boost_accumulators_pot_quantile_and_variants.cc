@@ -15,16 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "tail.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/peaks_over_threshold.hpp>
-#include <boost/accumulators/statistics/pot_quantile.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/tail.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_pot_quantile_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_pot_quantile_and_variants (@var{data}, @var{alpha})
@@ -56,29 +49,7 @@ r = boost_accumulators_pot_quantile_and_variants (randn (10000, 1), 0.999, 3.0);
 @seealso{boost_accumulators_peaks_over_threshold_and_variants, boost_accumulators_pot_tail_mean}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 2, 3);
-  const NDArray data = intake::data (who, args);
-  const char *alpha_msg = "ALPHA must be a scalar in (0,1)";
-  const double alpha = intake::real (who, args, 1, 0, alpha_msg);
-  if (! intake::in_open_unit_interval (alpha))
-    boost_oct::fail (who, "%s", alpha_msg);
-  const double threshold = intake::threshold (who, args, 2, 3.0);
-  const std::size_t cache = 2000;
-
-  accumulator_set<double, stats<tag::peaks_over_threshold<right>,
-                                tag::pot_quantile<right>>>
-    v (pot_threshold_value = threshold);
-  accumulator_set<double, stats<tag::peaks_over_threshold_prob<right>,
-                                tag::pot_quantile<right>>>
-    p (pot_threshold_probability = 0.99, tag::tail<right>::cache_size = cache);
-  intake::require_samples
-    (who, intake::each_sample (data, intake::feed_all (v, p),
-                               intake::log_cost (cache)));
-
-  return intake::record ()
-    .add ("quantile_threshold_value", quantile (v, quantile_probability = alpha))
-    .add ("quantile_threshold_probability",
-          quantile (p, quantile_probability = alpha));
+  return estimators::call (who, args, estimators::pot_quantile_and_variants);
 }
 
 /*

@@ -15,17 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "tail.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/peaks_over_threshold.hpp>
-#include <boost/accumulators/statistics/pot_quantile.hpp>
-#include <boost/accumulators/statistics/pot_tail_mean.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/weighted_peaks_over_threshold.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_pot_tail_mean, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_pot_tail_mean (@var{data}, @var{threshold})
@@ -61,43 +53,7 @@ r = boost_accumulators_pot_tail_mean (x, -2.0);
 @seealso{boost_accumulators_peaks_over_threshold_and_variants, boost_accumulators_pot_quantile_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 2, 3);
-  const NDArray data = intake::data (who, args);
-  const double threshold = intake::threshold (who, args, 1);
-
-  typedef stats<tag::peaks_over_threshold<right>, tag::pot_tail_mean<right>>
-    right_features;
-  typedef stats<tag::peaks_over_threshold<left>, tag::pot_tail_mean<left>>
-    left_features;
-  accumulator_set<double, right_features> r (pot_threshold_value = threshold);
-  accumulator_set<double, left_features> l (pot_threshold_value = threshold);
-  const double pr = 0.99, pl = 0.01;
-
-  if (! intake::given (args, 2))
-    {
-      intake::require_samples
-        (who, intake::each_sample (data, intake::feed_all (r, l)));
-      return intake::record ()
-        .add ("tail_mean_right", tail_mean (r, quantile_probability = pr))
-        .add ("tail_mean_left", tail_mean (l, quantile_probability = pl));
-    }
-
-  const NDArray weights
-    = intake::weights (who, args, 2, data, "WEIGHTS must be a numeric vector");
-  accumulator_set<double, stats<tag::weighted_peaks_over_threshold<right>,
-                                tag::pot_tail_mean<right>>, double>
-    wr (pot_threshold_value = threshold);
-  accumulator_set<double, stats<tag::weighted_peaks_over_threshold<left>,
-                                tag::pot_tail_mean<left>>, double>
-    wl (pot_threshold_value = threshold);
-  const auto fed = intake::each_sample_and_pair
-    (data, weights, intake::feed_all (r, l), intake::feed_weighted (wr, wl));
-  intake::require_samples (who, fed.samples);
-  return intake::record ()
-    .add ("tail_mean_right", tail_mean (r, quantile_probability = pr))
-    .add ("tail_mean_left", tail_mean (l, quantile_probability = pl))
-    .add ("tail_mean_weighted_right", tail_mean (wr, quantile_probability = pr))
-    .add ("tail_mean_weighted_left", tail_mean (wl, quantile_probability = pl));
+  return estimators::call (who, args, estimators::pot_tail_mean);
 }
 
 /*

@@ -15,15 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "long_steps.h"
-#include "tail.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/tail.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_tail, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_tail (@var{data})
@@ -52,31 +46,7 @@ r = boost_accumulators_tail ([8, 3, 1, 5, 9, 2], 3);
 @seealso{boost_accumulators_tail_variate, boost_accumulators_tail_quantile}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 1, 3);
-  const NDArray data = intake::data (who, args);
-  const std::uint64_t cache
-    = intake::cache_size (who, args, 1, 10,
-                          "CACHE_SIZE must be a positive integer", 1,
-                          intake::conversion::host);
-  const intake::tail_side side
-    = intake::side (who, args, 2, intake::conversion::host);
-
-  return intake::with_side (side, [&] (auto lr) -> octave_value
-  {
-    using LR = decltype (lr);
-    const std::size_t c = intake::tail_cache (cache, data.numel ());
-    accumulator_set<double, stats<tag::tail<LR>>>
-      acc (tag::tail<LR>::cache_size = c);
-    intake::require_samples
-      (who, intake::each_sample (data, intake::feed_all (acc),
-                                 intake::log_cost (c)));
-    intake::sort_tail<LR> (acc);
-    const NDArray tail = intake::row_of (extract::tail (acc));
-    return intake::record ()
-      .add ("tail", tail)
-      .add_text ("tail_type", intake::side_name (side))
-      .add ("count", static_cast<double> (tail.numel ()));
-  });
+  return estimators::call (who, args, estimators::tail);
 }
 
 /*

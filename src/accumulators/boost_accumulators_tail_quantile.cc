@@ -15,15 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "long_steps.h"
-#include "tail.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/tail_quantile.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_tail_quantile, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_tail_quantile (@var{data})
@@ -36,6 +30,8 @@ The quantile is the 0.95 quantile for the right tail and the 0.05 quantile
 for the left tail.  @var{cache_size} specifies the tail cache size; it
 must be at least 2.  By default it is 10000, or the number of elements of
 @var{data} where that is larger, so that the 5% tail always fits.
+In a stream (@code{boost_accumulators_stream}), which does not know
+the size of its data, the default is 10000.
 @var{tail_type} is @qcode{'right'} (default) or @qcode{'left'}.  NaN
 elements of @var{data} are skipped.  The estimate is NaN with a single
 sample, and when a @var{cache_size} given is too small to hold the 5%
@@ -56,32 +52,7 @@ r = boost_accumulators_tail_quantile (randn (10000, 1));
 @seealso{boost_accumulators_weighted_tail_quantile, boost_accumulators_tail}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 1, 3);
-  const NDArray data = intake::data (who, args);
-  const std::uint64_t cache
-    = intake::cache_size (who, args, 1,
-                          intake::tail_cache_default (10000, data),
-                          "CACHE_SIZE must be a positive integer >= 2", 2,
-                          intake::conversion::host);
-  const intake::tail_side side
-    = intake::side (who, args, 2, intake::conversion::host);
-
-  return intake::with_side (side, [&] (auto lr) -> octave_value
-  {
-    using LR = decltype (lr);
-    const std::size_t c = intake::read_tail_cache<LR> (cache, data.numel ());
-    accumulator_set<double, stats<tag::tail_quantile<LR>>>
-      acc (tag::tail<LR>::cache_size = c);
-    intake::require_samples
-      (who, intake::each_sample (data, intake::feed_all (acc),
-                                 intake::log_cost (c)));
-    intake::sort_tail<LR> (acc);
-    return intake::record ()
-      .add ("tail_quantile",
-            extract::tail_quantile
-              (acc, quantile_probability = intake::tail_probability<LR> ()))
-      .add_text ("tail_type", intake::side_name (side));
-  });
+  return estimators::call (who, args, estimators::tail_quantile);
 }
 
 /*

@@ -15,10 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "tail.h"
+#include "estimator.h"
 
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_tail_variate, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_tail_variate (@var{data})
@@ -54,32 +53,7 @@ r = boost_accumulators_tail_variate ([8, 3; 5, 7; 9, 2; 3, 6], 3);
 @seealso{boost_accumulators_tail}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 1, 3);
-  const NDArray data = intake::data (who, args);
-  intake::need_two_columns
-    (who, data, "DATA must have at least 2 columns (value and covariate)");
-  const std::uint64_t cache
-    = intake::cache_size (who, args, 1, 10,
-                          "CACHE_SIZE must be a positive integer", 0,
-                          intake::conversion::with_message);
-  const intake::tail_side side
-    = intake::side (who, args, 2, intake::conversion::with_message);
-
-  return intake::with_side (side, [&] (auto lr) -> octave_value
-  {
-    intake::tail_keeper<decltype (lr)> keeper (cache, data.rows ());
-    const std::uint64_t depth
-      = intake::log_cost (std::min<std::uint64_t> (cache, data.rows ()));
-    intake::require_samples (who, intake::each_row (data, keeper, depth),
-                             "DATA contains no valid (non-NaN) rows");
-    NDArray values, covariates;
-    keeper.take (values, covariates);
-    return intake::record ()
-      .add ("tail", values)
-      .add ("tail_variate", covariates)
-      .add_text ("tail_type", intake::side_name (side))
-      .add ("count", static_cast<double> (values.numel ()));
-  });
+  return estimators::call (who, args, estimators::tail_variate);
 }
 
 /*

@@ -15,14 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "long_steps.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/weighted_density.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_weighted_density, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{density} =} boost_accumulators_weighted_density (@var{data}, @var{weights})
@@ -61,23 +56,7 @@ d = boost_accumulators_weighted_density (x, w, 100, 4)
 @seealso{boost_accumulators_density, boost_accumulators_weighted_p_square_cumulative_distribution}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 2, 4);
-  const NDArray data = intake::data (who, args);
-  const NDArray weights = intake::weights (who, args, 1, data);
-  const std::uint64_t cache
-    = intake::counted (who, args, 2, 10000,
-                       "CACHE_SIZE must be a positive integer");
-  const std::uint64_t bins
-    = intake::counted (who, args, 3, 100, "NUM_BINS must be a positive integer");
-  // Per bin: its weight and position, the histogram pair and the result row.
-  intake::require_memory (who, "NUM_BINS", bins, 2, 48);
-
-  const std::uint64_t c = intake::density_cache (cache, data, weights);
-  accumulator_set<double, stats<tag::weighted_density>, double>
-    acc (density_cache_size = c, density_num_bins = bins);
-  auto feed = intake::feed_density<tag::weighted_density> (acc, c);
-  intake::each_pair (data, weights, feed, intake::log_cost (bins + 2));
-  return intake::two_columns (extract::weighted_density (acc));
+  return estimators::call (who, args, estimators::weighted_density);
 }
 
 /*

@@ -15,14 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "long_steps.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/weighted_p_square_cumul_dist.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_weighted_p_square_cumulative_distribution, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{hist} =} boost_accumulators_weighted_p_square_cumulative_distribution (@var{data}, @var{weights})
@@ -55,28 +50,7 @@ hist = boost_accumulators_weighted_p_square_cumulative_distribution (x, w, 4)
 @seealso{boost_accumulators_p_square_cumulative_distribution, boost_accumulators_weighted_density}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 2, 3);
-  const NDArray data = intake::data (who, args);
-  const NDArray weights = intake::weights (who, args, 1, data);
-  const std::uint64_t cells
-    = intake::counted (who, args, 2, 100,
-                       "NUM_CELLS must be a positive integer >= 2", 2,
-                       intake::conversion::host);
-  // Per marker: height, position and desired position, the histogram pair
-  // and the result row.
-  intake::require_memory (who, "NUM_CELLS", cells, 1, 56);
-
-  accumulator_set<double, stats<tag::weighted_p_square_cumulative_distribution>,
-                  double>
-    acc (p_square_cumulative_distribution_num_cells = cells);
-  auto feed
-    = intake::feed_p_square<tag::weighted_p_square_cumulative_distribution>
-        (acc, cells);
-  // Every pair moves all the markers.
-  const std::uint64_t fed = intake::each_pair (data, weights, feed, cells + 1);
-  intake::require_samples (who, fed);
-  return intake::two_columns
-    (extract::weighted_p_square_cumulative_distribution (acc));
+  return estimators::call (who, args, estimators::weighted_p_square_cumulative_distribution);
 }
 
 /*

@@ -15,16 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "tail.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/pot_quantile.hpp>
-#include <boost/accumulators/statistics/pot_tail_mean.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/weighted_peaks_over_threshold.hpp>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_weighted_peaks_over_threshold_and_variants, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_weighted_peaks_over_threshold_and_variants (@var{data}, @var{threshold}, @var{weights})
@@ -53,22 +46,7 @@ r = boost_accumulators_weighted_peaks_over_threshold_and_variants (randn (1000, 
 @seealso{boost_accumulators_peaks_over_threshold_and_variants}
 @end deftypefn)--")
 {
-  boost_oct::nargin_exactly (args, 3);
-  const NDArray data = intake::data (who, args);
-  const double threshold
-    = intake::threshold (who, args, 1, 0, intake::conversion::with_message);
-  const NDArray weights = intake::weights (who, args, 2, data);
-
-  accumulator_set<double, stats<tag::weighted_peaks_over_threshold<right>,
-                                tag::pot_quantile<right>,
-                                tag::pot_tail_mean<right>>, double>
-    w (pot_threshold_value = threshold);
-  intake::require_samples
-    (who, intake::each_pair (data, weights, intake::feed_weighted (w)));
-  const double p = 0.99;
-  return intake::record ()
-    .add ("pot_quantile", quantile (w, quantile_probability = p))
-    .add ("pot_tail_mean", tail_mean (w, quantile_probability = p));
+  return estimators::call (who, args, estimators::weighted_peaks_over_threshold_and_variants);
 }
 
 /*

@@ -15,19 +15,9 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "long_steps.h"
-#include "tail.h"
+#include "estimator.h"
 
-#include <boost/accumulators/accumulators.hpp>
-#include <boost/accumulators/statistics/stats.hpp>
-#include <boost/accumulators/statistics/sum.hpp>
-#include <boost/accumulators/statistics/tail_quantile.hpp>
-#include <boost/accumulators/statistics/weighted_tail_quantile.hpp>
-
-#include <limits>
-
-using namespace boost::accumulators;
-namespace intake = boost_oct::intake;
+namespace estimators = boost_oct::estimators;
 
 BOCT_DEFUN (boost_accumulators_weighted_tail_quantile, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{result} =} boost_accumulators_weighted_tail_quantile (@var{data}, @var{weights})
@@ -41,7 +31,9 @@ which the value or the weight is NaN are skipped.  The quantile is the
 0.95 quantile for the right tail and the 0.05 quantile for the left tail.
 @var{cache_size} specifies the tail cache size; it must be at least 2.  By
 default it is 10000, or the number of elements of @var{data} where that
-is larger, so that every sample fits.  @var{tail_type} is
+is larger, so that every sample fits.
+In a stream (@code{boost_accumulators_stream}), which does not know
+the size of its data, the default is 10000.  @var{tail_type} is
 @qcode{'right'} (default) or @qcode{'left'}.  The estimate is NaN when
 the sum of the weights is not positive, and when a @var{cache_size} given
 is too small: when the weights of the samples it holds, the most extreme
@@ -63,45 +55,7 @@ r = boost_accumulators_weighted_tail_quantile (randn (10000, 1), w);
 @seealso{boost_accumulators_tail_quantile}
 @end deftypefn)--")
 {
-  boost_oct::nargin_between (args, 2, 4);
-  const NDArray data = intake::data (who, args);
-  const NDArray weights = intake::weights (who, args, 1, data);
-  const std::uint64_t cache
-    = intake::cache_size (who, args, 2,
-                          intake::tail_cache_default (10000, data),
-                          "CACHE_SIZE must be a positive integer >= 2", 2,
-                          intake::conversion::with_message);
-  const intake::tail_side side
-    = intake::side (who, args, 3, intake::conversion::with_message);
-
-  return intake::with_side (side, [&] (auto lr) -> octave_value
-  {
-    using LR = decltype (lr);
-    // How many entries the estimator reads depends on the weights: the
-    // tail keeps up to every sample.
-    const std::size_t c = intake::tail_cache (cache, data.numel ());
-    accumulator_set<double, stats<tag::tail_quantile<LR>>, double>
-      acc (tag::tail<LR>::cache_size = c);
-    intake::require_samples
-      (who, intake::each_pair (data, weights, intake::feed_weighted (acc),
-                               intake::log_cost (c)));
-    intake::sort_tail<LR> (acc);
-
-    // The estimator walks the tail until the weights it has passed reach
-    // this share of the weight sum; with a share that is not positive
-    // (weights summing to 0 or less, or to NaN) it would stop before the
-    // tail's first entry and read in front of it.
-    const double p = intake::tail_probability<LR> ();
-    const bool is_left = std::is_same<LR, left>::value;
-    const double share = sum_of_weights (acc) * (is_left ? p : 1. - p);
-    const double q = (share > 0
-                      ? extract::weighted_tail_quantile
-                          (acc, quantile_probability = p)
-                      : std::numeric_limits<double>::quiet_NaN ());
-    return intake::record ()
-      .add ("tail_quantile", q)
-      .add_text ("tail_type", intake::side_name (side));
-  });
+  return estimators::call (who, args, estimators::weighted_tail_quantile);
 }
 
 /*

@@ -192,6 +192,20 @@ namespace boost_oct
     extern const kind weighted_p_square_quantile_and_variants;
     extern const kind extended_p_square;
     extern const kind weighted_extended_p_square;
+    extern const kind density;
+    extern const kind weighted_density;
+    extern const kind p_square_cumulative_distribution;
+    extern const kind weighted_p_square_cumulative_distribution;
+    extern const kind tail;
+    extern const kind tail_quantile;
+    extern const kind tail_variate;
+    extern const kind weighted_tail_quantile;
+    extern const kind coherent_tail_mean;
+    extern const kind non_coherent_tail_mean;
+    extern const kind pot_tail_mean;
+    extern const kind pot_quantile_and_variants;
+    extern const kind peaks_over_threshold_and_variants;
+    extern const kind weighted_peaks_over_threshold_and_variants;
   }
 }
 

@@ -70,6 +70,19 @@ namespace boost_oct
       return static_cast<std::size_t> (size < cap ? size : cap);
     }
 
+    // The cache size of a Boost tail in a stream, which does not know how
+    // many samples will come: SIZE itself.  Boost allocates the cache at
+    // once (a sample and an index per entry, and as much again for a
+    // read-out, which works on a copy); SETS tails of SIZE entries that
+    // would not fit into memory raise "CACHE_SIZE is too large for the
+    // memory of this machine".
+    inline std::size_t stream_tail_cache (const char *who, std::uint64_t size,
+                                          std::uint64_t sets = 1)
+    {
+      require_memory (who, "CACHE_SIZE", size, 0, 32 * sets);
+      return static_cast<std::size_t> (size);
+    }
+
     // Fixed probabilities of the tail quantities: 0.95 for the right tail,
     // 0.05 for the left.
     template <typename LeftRight>

@@ -160,6 +160,21 @@ interrupt CALLING
 say "printf ('AFTERCALL %.6f\n', time ()); fflush (stdout);"
 call_lag=$(lag AFTERCALL)
 
+# An expensive estimator: a P^2 distribution of a million cells, where
+# every sample moves every marker once its first samples are sorted.
+say "p = boost_accumulators_stream ('p_square_cumulative_distribution', 1e6);"
+say "printf ('ADDING_CELLS\n'); fflush (stdout); add (p, x); printf ('RETURNED_CELLS\n');"
+interrupt ADDING_CELLS
+say "printf ('AFTERCELLS %.6f\n', time ()); fflush (stdout);"
+cells_lag=$(lag AFTERCELLS)
+say "try, result (p); catch err, printf ('CELLS %s\n', err.message); end; fflush (stdout);"
+wait_for "CELLS"
+! grep -q "^RETURNED_CELLS" "$log" && [ "$cells_lag" -ge 0 ] \
+  && [ "$cells_lag" -le $((BOUND_S * 1000000)) ]
+check $? "add (S, DATA) of a P^2 distribution of 10^6 cells ends within $BOUND_S s"
+grep -qxF "CELLS $msg" "$log"
+check $? "that interrupted stream refuses result"
+
 say "exit (0)"
 end_session
 [ "$rc" = 0 ]
@@ -167,5 +182,6 @@ check $? "Octave ends normally (exit $rc)"
 [ "$failed" = 0 ] || sed 's/^/    /' "$log"
 
 echo "lag: add (S, DATA) of $N samples ended $((stream_lag / 1000)) ms after the signal; the function itself $((call_lag / 1000)) ms"
+echo "lag: add (S, DATA) of a P^2 distribution of 10^6 cells ended $((cells_lag / 1000)) ms after the signal"
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

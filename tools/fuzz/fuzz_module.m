@@ -568,7 +568,16 @@ function s = stream_source (name)
            "weighted_covariance", "2", ""; "median_and_variants", "D", "CC";
            "p_square_quantile_and_variants", "D", "P";
            "weighted_p_square_quantile_and_variants", "D", "P";
-           "extended_p_square", "D", "V"; "weighted_extended_p_square", "D", "V"};
+           "extended_p_square", "D", "V"; "weighted_extended_p_square", "D", "V";
+           "density", "D", "CC"; "weighted_density", "D", "CC";
+           "p_square_cumulative_distribution", "D", "C";
+           "weighted_p_square_cumulative_distribution", "D", "C";
+           "tail", "D", "CT"; "tail_quantile", "D", "CT";
+           "tail_variate", "2", "CT"; "weighted_tail_quantile", "D", "CT";
+           "coherent_tail_mean", "D", "C"; "non_coherent_tail_mean", "D", "C";
+           "pot_tail_mean", "D", "H"; "pot_quantile_and_variants", "D", "PH";
+           "peaks_over_threshold_and_variants", "D", "H";
+           "weighted_peaks_over_threshold_and_variants", "D", "H"};
   i = randi (rows (kinds));
   [fname, data_role, option_roles] = kinds{i, :};
   r = rand ();
@@ -583,6 +592,9 @@ function s = stream_source (name)
   options = {};
   if (! isempty (option_roles))
     options = gen_accumulators (option_roles, numel (option_roles));
+    if (rand () < 0.3)   # the options that may be left out, left out
+      options = options(1:randi ([0, numel(options)]));
+    endif
   endif
   if (rand () < 0.15)
     options{end+1} = hostile ("accumulators");

@@ -1,0 +1,247 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
+// The estimators of tail, tail_quantile and weighted_tail_quantile.  Their
+// read-outs sort the tail, which changes the order in which later samples
+// enter it: they read a copy of the set.
+
+#include "estimator.h"
+#include "long_steps.h"
+#include "tail.h"
+
+#include <boost/accumulators/accumulators.hpp>
+#include <boost/accumulators/statistics/stats.hpp>
+#include <boost/accumulators/statistics/sum.hpp>
+#include <boost/accumulators/statistics/tail.hpp>
+#include <boost/accumulators/statistics/tail_quantile.hpp>
+#include <boost/accumulators/statistics/weighted_tail_quantile.hpp>
+
+#include <limits>
+#include <type_traits>
+
+using namespace boost::accumulators;
+
+namespace boost_oct
+{
+  namespace estimators
+  {
+    namespace
+    {
+      template <typename LR>
+      constexpr intake::tail_side side_of ()
+      {
+        return (std::is_same<LR, left>::value ? intake::tail_side::left
+                : intake::tail_side::right);
+      }
+
+      template <typename LR>
+      class tail_estimator final : public estimator
+      {
+      public:
+        explicit tail_estimator (std::size_t cache)
+          : m_cost (intake::log_cost (cache)),
+            m_acc (tag::tail<LR>::cache_size = cache)
+        { }
+
+        void add (const NDArray& data, const NDArray *) override
+        {
+          m_fed += intake::each_sample (data, intake::feed_all (m_acc),
+                                        m_cost);
+        }
+
+        octave_value result (const char *who, bool) override
+        {
+          intake::require_samples (who, m_fed);
+          auto acc = m_acc;
+          intake::sort_tail<LR> (acc);
+          const NDArray tail = intake::row_of (extract::tail (acc));
+          return intake::record ()
+            .add ("tail", tail)
+            .add_text ("tail_type", intake::side_name (side_of<LR> ()))
+            .add ("count", static_cast<double> (tail.numel ()));
+        }
+
+      private:
+        std::uint64_t m_cost;
+        std::uint64_t m_fed = 0;
+        accumulator_set<double, stats<tag::tail<LR>>> m_acc;
+      };
+
+      template <typename LR>
+      class tail_quantile_estimator final : public estimator
+      {
+      public:
+        explicit tail_quantile_estimator (std::size_t cache)
+          : m_cost (intake::log_cost (cache)),
+            m_acc (tag::tail<LR>::cache_size = cache)
+        { }
+
+        void add (const NDArray& data, const NDArray *) override
+        {
+          m_fed += intake::each_sample (data, intake::feed_all (m_acc),
+                                        m_cost);
+        }
+
+        octave_value result (const char *who, bool) override
+        {
+          intake::require_samples (who, m_fed);
+          auto acc = m_acc;
+          intake::sort_tail<LR> (acc);
+          return intake::record ()
+            .add ("tail_quantile",
+                  extract::tail_quantile
+                    (acc, quantile_probability
+                            = intake::tail_probability<LR> ()))
+            .add_text ("tail_type", intake::side_name (side_of<LR> ()));
+        }
+
+      private:
+        std::uint64_t m_cost;
+        std::uint64_t m_fed = 0;
+        accumulator_set<double, stats<tag::tail_quantile<LR>>> m_acc;
+      };
+
+      template <typename LR>
+      class weighted_tail_quantile_estimator final : public estimator
+      {
+      public:
+        explicit weighted_tail_quantile_estimator (std::size_t cache)
+          : m_cost (intake::log_cost (cache)),
+            m_acc (tag::tail<LR>::cache_size = cache)
+        { }
+
+        void add (const NDArray& data, const NDArray *weights) override
+        {
+          m_fed += intake::each_pair (data, *weights,
+                                      intake::feed_weighted (m_acc), m_cost);
+        }
+
+        octave_value result (const char *who, bool) override
+        {
+          intake::require_samples (who, m_fed);
+          auto acc = m_acc;
+          intake::sort_tail<LR> (acc);
+
+          // The estimator walks the tail until the weights it has passed
+          // reach this share of the weight sum; with a share that is not
+          // positive (weights summing to 0 or less, or to NaN) it would
+          // stop before the tail's first entry and read in front of it.
+          const double p = intake::tail_probability<LR> ();
+          const bool is_left = std::is_same<LR, left>::value;
+          const double share = sum_of_weights (acc) * (is_left ? p : 1. - p);
+          const double q = (share > 0
+                            ? extract::weighted_tail_quantile
+                                (acc, quantile_probability = p)
+                            : std::numeric_limits<double>::quiet_NaN ());
+          return intake::record ()
+            .add ("tail_quantile", q)
+            .add_text ("tail_type", intake::side_name (side_of<LR> ()));
+        }
+
+      private:
+        std::uint64_t m_cost;
+        std::uint64_t m_fed = 0;
+        accumulator_set<double, stats<tag::tail_quantile<LR>>, double> m_acc;
+      };
+
+      template <template <typename> class E>
+      std::unique_ptr<estimator>
+      with_side (intake::tail_side s, std::size_t cache)
+      {
+        return intake::with_side (s, [&] (auto lr)
+        {
+          return std::unique_ptr<estimator>
+            (new E<decltype (lr)> (cache));
+        });
+      }
+
+      std::unique_ptr<estimator>
+      make_tail (const char *who, const octave_value_list& options,
+                 const NDArray *whole)
+      {
+        const std::uint64_t cache
+          = intake::cache_size (who, options, 0, 10,
+                                "CACHE_SIZE must be a positive integer", 1,
+                                intake::conversion::host);
+        const intake::tail_side s
+          = intake::side (who, options, 1, intake::conversion::host);
+        return with_side<tail_estimator>
+          (s, whole ? intake::tail_cache (cache, whole->numel ())
+                    : intake::stream_tail_cache (who, cache));
+      }
+
+      std::unique_ptr<estimator>
+      make_tail_quantile (const char *who, const octave_value_list& options,
+                          const NDArray *whole)
+      {
+        const std::uint64_t cache
+          = intake::cache_size (who, options, 0,
+                                whole ? intake::tail_cache_default (10000,
+                                                                    *whole)
+                                      : 10000,
+                                "CACHE_SIZE must be a positive integer >= 2",
+                                2, intake::conversion::host);
+        const intake::tail_side s
+          = intake::side (who, options, 1, intake::conversion::host);
+        if (! whole)
+          return with_side<tail_quantile_estimator>
+            (s, intake::stream_tail_cache (who, cache));
+        const octave_idx_type n = whole->numel ();
+        return (s == intake::tail_side::left
+                ? std::unique_ptr<estimator>
+                    (new tail_quantile_estimator<left>
+                       (intake::read_tail_cache<left> (cache, n)))
+                : std::unique_ptr<estimator>
+                    (new tail_quantile_estimator<right>
+                       (intake::read_tail_cache<right> (cache, n))));
+      }
+
+      std::unique_ptr<estimator>
+      make_weighted_tail_quantile (const char *who,
+                                   const octave_value_list& options,
+                                   const NDArray *whole)
+      {
+        const std::uint64_t cache
+          = intake::cache_size (who, options, 0,
+                                whole ? intake::tail_cache_default (10000,
+                                                                    *whole)
+                                      : 10000,
+                                "CACHE_SIZE must be a positive integer >= 2",
+                                2, intake::conversion::with_message);
+        const intake::tail_side s
+          = intake::side (who, options, 1, intake::conversion::with_message);
+        // How many entries the estimator reads depends on the weights: the
+        // tail keeps up to every sample.
+        return with_side<weighted_tail_quantile_estimator>
+          (s, whole ? intake::tail_cache (cache, whole->numel ())
+                    : intake::stream_tail_cache (who, cache));
+      }
+    }
+
+    extern const kind tail
+      = kind ("boost_accumulators_tail", make_tail).options (0, 2);
+
+    extern const kind tail_quantile
+      = kind ("boost_accumulators_tail_quantile", make_tail_quantile)
+          .options (0, 2);
+
+    extern const kind weighted_tail_quantile
+      = kind ("boost_accumulators_weighted_tail_quantile",
+              make_weighted_tail_quantile)
+          .options (0, 2).with_weights (weights_use::required);
+  }
+}
