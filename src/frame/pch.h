@@ -15,7 +15,7 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-// Headers every date_time module includes, precompiled once.
+// Headers of the modules that only call their family's shared code,
+// precompiled once per such family (see THIN_MODULES in the Makefile).
 #include <octave/oct.h>
-#include <boost/date_time/gregorian/gregorian.hpp>
-#include <boost/date_time/posix_time/posix_time.hpp>
+#include "frame.h"
