@@ -1,0 +1,199 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
+// Argument reading of the statistics functions: DATA and WEIGHTS converted
+// and checked, the options (one number, a method or side name, a list of
+// probabilities) read with the function's own messages, and the memory
+// check of the caches and bins an option asks for.
+
+#ifndef BOCT_INTAKE_ARGS_H
+#define BOCT_INTAKE_ARGS_H
+
+#include "../frame/frame.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace boost_oct
+{
+  namespace intake
+  {
+    // ---- Arrays -------------------------------------------------------
+
+    // ARG as a real double array, MSG when it is not numeric or is complex.
+    // A double array comes back sharing the caller's data.
+    NDArray real_array (const char *who, const octave_value& arg,
+                        const char *msg);
+
+    // Argument 1, as a real double array.  A double array comes back
+    // sharing the caller's data; other numeric kinds are converted.
+    NDArray data (const char *who, const octave_value_list& args,
+                  const char *msg = "DATA must be a numeric matrix");
+
+    // Argument I as WEIGHTS, followed at once by the check that it has as
+    // many elements as DATA.
+    NDArray weights (const char *who, const octave_value_list& args, int i,
+                     const NDArray& data,
+                     const char *msg = "WEIGHTS must be a numeric matrix");
+
+    // Argument I as WEIGHTS of a row reader: one weight per DATA row.
+    NDArray row_weights (const char *who, const octave_value_list& args,
+                         int i, const NDArray& data);
+
+    // The column check of the row readers.
+    void need_two_columns (const char *who, const NDArray& data,
+                           const char *msg = "DATA must have at least 2 columns");
+
+    // Raises MSG when no sample was fed.
+    void require_samples (const char *who, std::uint64_t fed,
+                          const char *msg = "DATA contains only NaN values");
+
+    // ---- Options ------------------------------------------------------
+
+    // True when the call supplies argument I (counted from 0).
+    inline bool given (const octave_value_list& args, int i)
+    {
+      return i < args.length ();
+    }
+
+    // How an option is converted: by the host's conversion carrying the
+    // option's own message, or by the host's plain conversion and its own
+    // error.
+    enum class conversion { with_message, host };
+
+    // A counted option (cache size, number of bins or cells) at position
+    // I, DFLT when not supplied.  A value that is not one whole number >= 0
+    // (an array, complex, NaN, negative, fractional), or that is below
+    // LOWER_BOUND, raises MSG; with conversion::host a value of a kind the
+    // host cannot convert raises the host's error instead.
+    std::uint64_t counted (const char *who, const octave_value_list& args,
+                           int i, std::uint64_t dflt, const char *msg,
+                           std::uint64_t lower_bound = 0,
+                           conversion conv = conversion::with_message);
+
+    // The moment order K at position I: one whole number from 1 to 5.
+    int moment_order (const char *who, const octave_value_list& args, int i);
+
+    // A text option at position I that must be one of WORDS exactly, case
+    // and blanks included; returns the index of the word, DFLT when not
+    // supplied.  Any other text (or, with conversion::with_message, any
+    // non-text) raises MSG.
+    std::size_t word (const char *who, const octave_value_list& args, int i,
+                      std::initializer_list<const char *> words,
+                      const char *msg, std::size_t dflt = 0,
+                      conversion conv = conversion::with_message);
+
+    // A real scalar option at position I, DFLT when not supplied.  An
+    // array or a complex value raises MSG, the option's message; a value
+    // of a kind the host cannot convert raises MSG too with
+    // conversion::with_message, the host's own error with conversion::host.
+    // Its range is the caller's to check.
+    double real (const char *who, const octave_value_list& args, int i,
+                 double dflt, const char *msg,
+                 conversion conv = conversion::host);
+
+    // THRESHOLD at position I, DFLT when not supplied: a real scalar option
+    // with the message "THRESHOLD must be a numeric scalar".
+    double threshold (const char *who, const octave_value_list& args, int i,
+                      double dflt = 0,
+                      conversion conv = conversion::host);
+
+    inline bool in_open_unit_interval (double p)
+    {
+      return p > 0 && p < 1;
+    }
+
+    // The METHOD option of the variance functions.
+    enum class variance_method { lazy, immediate };
+    variance_method method (const char *who, const octave_value_list& args,
+                            int i);
+    const char *method_name (variance_method m);
+
+    // Calls F with std::integral_constant<int, K> for the K given (1 to 5,
+    // as moment_order returns it), so that F can build the set for that
+    // compile-time order.
+    template <typename F>
+    decltype (auto) with_order (int k, F&& f)
+    {
+      switch (k)
+        {
+        case 1: return f (std::integral_constant<int, 1> ());
+        case 2: return f (std::integral_constant<int, 2> ());
+        case 3: return f (std::integral_constant<int, 3> ());
+        case 4: return f (std::integral_constant<int, 4> ());
+        default: return f (std::integral_constant<int, 5> ());
+        }
+    }
+
+    // ---- Quantile and distribution estimators ------------------------
+
+    // The checks of a list P of probabilities: 1 to 20 of them, each in
+    // the open interval (0, 1) (NaN and the infinities are outside).
+    void require_probabilities (const char *who, const NDArray& p);
+
+    // The probabilities of P in ascending order, the order in which the
+    // extended P^2 estimators need them (their markers are placed in the
+    // order of the list), and for each of them its position in P.  Equal
+    // values keep their order.  P must have passed require_probabilities.
+    struct probability_list
+    {
+      std::vector<double> ascending;
+      std::vector<octave_idx_type> position;
+    };
+    probability_list ascending_probabilities (const NDArray& p);
+
+    // The 1xm row of the estimates of RANGE (one per element of LIST's
+    // ascending list) put back in the order of the request.
+    template <typename Range>
+    NDArray row_in_request_order (const Range& range,
+                                  const probability_list& list)
+    {
+      NDArray row (dim_vector (1, list.position.size ()));
+      double *p = row.fortran_vec ();
+      std::size_t k = 0;
+      for (auto it = range.begin (); it != range.end ()
+             && k < list.position.size (); ++it, ++k)
+        p[list.position[k]] = *it;
+      return row;
+    }
+
+    // The cache size a density estimator of CACHE_SIZE samples is built
+    // with for the kept samples of DATA: CACHE_SIZE, or the number of kept
+    // samples where that is smaller.  The estimator forms its bins when its
+    // cache is full: from the first CACHE_SIZE samples, or from all of them
+    // when they are fewer, instead of never.  (It depends on the whole of
+    // DATA, so it is taken before the pass.)
+    std::uint64_t density_cache (std::uint64_t cache_size,
+                                 const NDArray& data);
+
+    // The same for the kept pairs of DATA and WEIGHTS.
+    std::uint64_t density_cache (std::uint64_t cache_size,
+                                 const NDArray& data, const NDArray& weights);
+
+    // Raises "OPTION is too large for the memory of this machine" when
+    // ENTRIES (+ EXTRA) entries of BYTES bytes each would not fit, with a
+    // margin, into the memory the machine has available: what the
+    // estimator and the result of an option of that size need.  Checked
+    // before the set is built, so that no huge count reaches Boost (whose
+    // sizes wrap around near 2^64).
+    void require_memory (const char *who, const char *option,
+                         std::uint64_t entries, std::uint64_t extra,
+                         std::uint64_t bytes);
+  }
+}
+
+#endif
