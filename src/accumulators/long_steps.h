@@ -391,6 +391,21 @@ namespace boost_oct
       return density_feeder<Feature, Acc> (acc, cache);
     }
 
+    // Feeds the first N entries of HELD, samples held back from a density
+    // set of NUM_BINS bins, in order to F, its feeder (a density_feeder),
+    // in slices between polls; FEED (F, entry) feeds one entry.
+    template <typename Feeder, typename Held, typename Feed>
+    void feed_held (Feeder& f, const Held& held, std::size_t n,
+                    std::uint64_t num_bins, Feed feed)
+    {
+      in_slices (n, log_cost (num_bins + 2),
+                 [&] (octave_idx_type b, octave_idx_type e)
+      {
+        for (octave_idx_type i = b; i < e; i++)
+          feed (f, held[i]);
+      });
+    }
+
     // ---- P^2 cumulative distribution: the first sort of its markers ----
 
     // Feeds a set ACC holding Boost's P^2 cumulative-distribution estimator
