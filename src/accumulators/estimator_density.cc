@@ -171,17 +171,15 @@ namespace boost_oct
         // the result row.
         const intake::density_options o
           = intake::read_density_options (who, options, 100, 48);
-        const std::uint64_t cache = o.cache;
-        const std::uint64_t bins = o.bins;
 
         // The function's DATA without WEIGHTS: its kept samples are
         // counted, and the cache is never larger.
         if (whole && ! Weighted)
           return std::unique_ptr<estimator>
             (new density_estimator<Weighted>
-               (intake::density_cache (cache, *whole), bins, true));
+               (intake::density_cache (o.cache, *whole), o.bins, true));
         return std::unique_ptr<estimator>
-          (new density_estimator<Weighted> (cache, bins));
+          (new density_estimator<Weighted> (o.cache, o.bins));
       }
     }
 

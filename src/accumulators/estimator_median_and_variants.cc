@@ -167,15 +167,14 @@ namespace boost_oct
         // Per bin: its count and position and the histogram pair.
         const intake::density_options o
           = intake::read_density_options (who, options, 1000, 32);
-        const std::uint64_t cache = o.cache;
-        const std::uint64_t bins = o.bins;
         if (whole)
           return std::unique_ptr<estimator>
-            (new median_estimator (intake::density_cache (cache, *whole),
-                                   bins));
+            (new median_estimator (intake::density_cache (o.cache, *whole),
+                                   o.bins));
         // The cache is made whole with the estimator.
-        intake::require_memory (who, "CACHE_SIZE", cache, 0, 8);
-        return std::unique_ptr<estimator> (new median_estimator (cache, bins));
+        intake::require_memory (who, "CACHE_SIZE", o.cache, 0, 8);
+        return std::unique_ptr<estimator>
+          (new median_estimator (o.cache, o.bins));
       }
     }
 

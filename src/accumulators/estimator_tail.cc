@@ -186,33 +186,18 @@ namespace boost_oct
         return with_side<tail_estimator> (who, s, cache, whole, false);
       }
 
+      // The tail quantiles: CACHE_SIZE and TAIL_TYPE converted as CONV,
+      // the tail's reads fixed or not (FIXED_READS, see with_side).
+      template <template <typename> class E, intake::conversion Conv,
+                bool FixedReads>
       std::unique_ptr<estimator>
       make_tail_quantile (const char *who, const octave_value_list& options,
                           const NDArray *whole)
       {
         const std::uint64_t cache
-          = intake::quantile_cache_size (who, options, 0, whole,
-                                         intake::conversion::host);
-        const intake::tail_side s
-          = intake::side (who, options, 1, intake::conversion::host);
-        return with_side<tail_quantile_estimator> (who, s, cache, whole,
-                                                   true);
-      }
-
-      std::unique_ptr<estimator>
-      make_weighted_tail_quantile (const char *who,
-                                   const octave_value_list& options,
-                                   const NDArray *whole)
-      {
-        const std::uint64_t cache
-          = intake::quantile_cache_size (who, options, 0, whole,
-                                         intake::conversion::with_message);
-        const intake::tail_side s
-          = intake::side (who, options, 1, intake::conversion::with_message);
-        // How many entries the estimator reads depends on the weights: the
-        // tail keeps up to every sample.
-        return with_side<weighted_tail_quantile_estimator> (who, s, cache,
-                                                            whole, false);
+          = intake::quantile_cache_size (who, options, 0, whole, Conv);
+        const intake::tail_side s = intake::side (who, options, 1, Conv);
+        return with_side<E> (who, s, cache, whole, FixedReads);
       }
     }
 
@@ -220,12 +205,17 @@ namespace boost_oct
       = kind ("boost_accumulators_tail", make_tail).options (0, 2);
 
     extern const kind tail_quantile
-      = kind ("boost_accumulators_tail_quantile", make_tail_quantile)
+      = kind ("boost_accumulators_tail_quantile",
+              make_tail_quantile<tail_quantile_estimator,
+                                 intake::conversion::host, true>)
           .options (0, 2);
 
+    // How many entries the weighted estimator reads depends on the
+    // weights: the tail keeps up to every sample.
     extern const kind weighted_tail_quantile
       = kind ("boost_accumulators_weighted_tail_quantile",
-              make_weighted_tail_quantile)
+              make_tail_quantile<weighted_tail_quantile_estimator,
+                                 intake::conversion::with_message, false>)
           .options (0, 2).with_weights (weights_use::required);
   }
 }
