@@ -144,12 +144,7 @@ namespace boost_oct
 
         void feed_held (feeder_type& f) const
         {
-          intake::in_slices (m_held.size (), intake::log_cost (m_bins + 2),
-                             [&] (octave_idx_type b, octave_idx_type e)
-          {
-            for (octave_idx_type i = b; i < e; i++)
-              feed (f, m_held[i]);
-          });
+          intake::feed_held (f, m_held, m_held.size (), m_bins, feed);
         }
 
         static octave_value read (const set_type& set)
@@ -172,24 +167,19 @@ namespace boost_oct
       make_density (const char *who, const octave_value_list& options,
                     const NDArray *whole)
       {
-        const std::uint64_t cache
-          = intake::counted (who, options, 0, 10000,
-                             "CACHE_SIZE must be a positive integer");
-        const std::uint64_t bins
-          = intake::counted (who, options, 1, 100,
-                             "NUM_BINS must be a positive integer");
         // Per bin: its count (weight) and position, the histogram pair and
         // the result row.
-        intake::require_memory (who, "NUM_BINS", bins, 2, 48);
+        const intake::density_options o
+          = intake::read_density_options (who, options, 100, 48);
 
         // The function's DATA without WEIGHTS: its kept samples are
         // counted, and the cache is never larger.
         if (whole && ! Weighted)
           return std::unique_ptr<estimator>
             (new density_estimator<Weighted>
-               (intake::density_cache (cache, *whole), bins, true));
+               (intake::density_cache (o.cache, *whole), o.bins, true));
         return std::unique_ptr<estimator>
-          (new density_estimator<Weighted> (cache, bins));
+          (new density_estimator<Weighted> (o.cache, o.bins));
       }
     }
 

@@ -143,12 +143,8 @@ namespace boost_oct
           density_set acc (density_cache_size = m_fed,
                            density_num_bins = m_bins);
           auto feed = intake::feed_density<tag::density> (acc, m_fed);
-          intake::in_slices (m_fed, intake::log_cost (m_bins + 2),
-                             [&] (octave_idx_type b, octave_idx_type e)
-          {
-            for (octave_idx_type j = b; j < e; j++)
-              feed ((*held)[j]);
-          });
+          intake::feed_held (feed, *held, m_fed, m_bins,
+                             [] (auto& f, double x) { f (x); });
           return density_median (acc);
         }
 
@@ -168,21 +164,17 @@ namespace boost_oct
       make_median (const char *who, const octave_value_list& options,
                    const NDArray *whole)
       {
-        const std::uint64_t cache
-          = intake::counted (who, options, 0, 10000,
-                             "CACHE_SIZE must be a positive integer");
-        const std::uint64_t bins
-          = intake::counted (who, options, 1, 1000,
-                             "NUM_BINS must be a positive integer");
         // Per bin: its count and position and the histogram pair.
-        intake::require_memory (who, "NUM_BINS", bins, 2, 32);
+        const intake::density_options o
+          = intake::read_density_options (who, options, 1000, 32);
         if (whole)
           return std::unique_ptr<estimator>
-            (new median_estimator (intake::density_cache (cache, *whole),
-                                   bins));
+            (new median_estimator (intake::density_cache (o.cache, *whole),
+                                   o.bins));
         // The cache is made whole with the estimator.
-        intake::require_memory (who, "CACHE_SIZE", cache, 0, 8);
-        return std::unique_ptr<estimator> (new median_estimator (cache, bins));
+        intake::require_memory (who, "CACHE_SIZE", o.cache, 0, 8);
+        return std::unique_ptr<estimator>
+          (new median_estimator (o.cache, o.bins));
       }
     }
 

@@ -48,86 +48,28 @@ namespace boost_oct
                 : intake::tail_side::right);
       }
 
-      template <typename LR>
-      class tail_estimator final : public estimator
+      // A tail set of side LR with the features STAT, fed samples (W void)
+      // or samples and their weights of type W, and read out from a sorted
+      // copy by READ<LR> (set, side name).
+      template <typename LR, typename Stat, typename W,
+                template <typename> class Read>
+      class tail_set_estimator final : public estimator
       {
       public:
-        explicit tail_estimator (std::size_t cache)
-          : m_cost (intake::log_cost (cache)),
-            m_acc (tag::tail<LR>::cache_size = cache)
-        { }
-
-        void add (const NDArray& data, const NDArray *) override
-        {
-          m_fed += intake::each_sample (data, intake::feed_all (m_acc),
-                                        m_cost);
-        }
-
-        octave_value result (const char *who, bool) override
-        {
-          intake::require_samples (who, m_fed);
-          auto acc = m_acc;
-          intake::sort_tail<LR> (acc);
-          const NDArray tail = intake::row_of (extract::tail (acc));
-          return intake::record ()
-            .add ("tail", tail)
-            .add_text ("tail_type", intake::side_name (side_of<LR> ()))
-            .add ("count", static_cast<double> (tail.numel ()));
-        }
-
-      private:
-        std::uint64_t m_cost;
-        std::uint64_t m_fed = 0;
-        accumulator_set<double, stats<tag::tail<LR>>> m_acc;
-      };
-
-      template <typename LR>
-      class tail_quantile_estimator final : public estimator
-      {
-      public:
-        explicit tail_quantile_estimator (std::size_t cache)
-          : m_cost (intake::log_cost (cache)),
-            m_acc (tag::tail<LR>::cache_size = cache)
-        { }
-
-        void add (const NDArray& data, const NDArray *) override
-        {
-          m_fed += intake::each_sample (data, intake::feed_all (m_acc),
-                                        m_cost);
-        }
-
-        octave_value result (const char *who, bool) override
-        {
-          intake::require_samples (who, m_fed);
-          auto acc = m_acc;
-          intake::sort_tail<LR> (acc);
-          return intake::record ()
-            .add ("tail_quantile",
-                  extract::tail_quantile
-                    (acc, quantile_probability
-                            = intake::tail_probability<LR> ()))
-            .add_text ("tail_type", intake::side_name (side_of<LR> ()));
-        }
-
-      private:
-        std::uint64_t m_cost;
-        std::uint64_t m_fed = 0;
-        accumulator_set<double, stats<tag::tail_quantile<LR>>> m_acc;
-      };
-
-      template <typename LR>
-      class weighted_tail_quantile_estimator final : public estimator
-      {
-      public:
-        explicit weighted_tail_quantile_estimator (std::size_t cache)
+        explicit tail_set_estimator (std::size_t cache)
           : m_cost (intake::log_cost (cache)),
             m_acc (tag::tail<LR>::cache_size = cache)
         { }
 
         void add (const NDArray& data, const NDArray *weights) override
         {
-          m_fed += intake::each_pair (data, *weights,
-                                      intake::feed_weighted (m_acc), m_cost);
+          if constexpr (std::is_void<W>::value)
+            m_fed += intake::each_sample (data, intake::feed_all (m_acc),
+                                          m_cost);
+          else
+            m_fed += intake::each_pair (data, *weights,
+                                        intake::feed_weighted (m_acc),
+                                        m_cost);
         }
 
         octave_value result (const char *who, bool) override
@@ -135,7 +77,50 @@ namespace boost_oct
           intake::require_samples (who, m_fed);
           auto acc = m_acc;
           intake::sort_tail<LR> (acc);
+          return Read<LR> () (acc, intake::side_name (side_of<LR> ()));
+        }
 
+      private:
+        std::uint64_t m_cost;
+        std::uint64_t m_fed = 0;
+        accumulator_set<double, stats<Stat>, W> m_acc;
+      };
+
+      template <typename LR>
+      struct read_tail
+      {
+        template <typename Set>
+        octave_value operator () (const Set& acc, const char *side) const
+        {
+          const NDArray tail = intake::row_of (extract::tail (acc));
+          return intake::record ()
+            .add ("tail", tail)
+            .add_text ("tail_type", side)
+            .add ("count", static_cast<double> (tail.numel ()));
+        }
+      };
+
+      template <typename LR>
+      struct read_tail_quantile
+      {
+        template <typename Set>
+        octave_value operator () (const Set& acc, const char *side) const
+        {
+          return intake::record ()
+            .add ("tail_quantile",
+                  extract::tail_quantile
+                    (acc, quantile_probability
+                            = intake::tail_probability<LR> ()))
+            .add_text ("tail_type", side);
+        }
+      };
+
+      template <typename LR>
+      struct read_weighted_tail_quantile
+      {
+        template <typename Set>
+        octave_value operator () (const Set& acc, const char *side) const
+        {
           // The estimator walks the tail until the weights it has passed
           // reach this share of the weight sum; with a share that is not
           // positive (weights summing to 0 or less, or to NaN) it would
@@ -149,23 +134,42 @@ namespace boost_oct
                             : std::numeric_limits<double>::quiet_NaN ());
           return intake::record ()
             .add ("tail_quantile", q)
-            .add_text ("tail_type", intake::side_name (side_of<LR> ()));
+            .add_text ("tail_type", side);
         }
-
-      private:
-        std::uint64_t m_cost;
-        std::uint64_t m_fed = 0;
-        accumulator_set<double, stats<tag::tail_quantile<LR>>, double> m_acc;
       };
 
+      template <typename LR>
+      using tail_estimator
+        = tail_set_estimator<LR, tag::tail<LR>, void, read_tail>;
+
+      template <typename LR>
+      using tail_quantile_estimator
+        = tail_set_estimator<LR, tag::tail_quantile<LR>, void,
+                             read_tail_quantile>;
+
+      template <typename LR>
+      using weighted_tail_quantile_estimator
+        = tail_set_estimator<LR, tag::tail_quantile<LR>, double,
+                             read_weighted_tail_quantile>;
+
+      // E<LR> for side S with a tail of CACHE_SIZE CACHE: in a stream
+      // (WHOLE null) stream_tail_cache; for the function's DATA,
+      // read_tail_cache where the tail is only read at its fixed
+      // probability (FIXED_READS), tail_cache otherwise.
       template <template <typename> class E>
       std::unique_ptr<estimator>
-      with_side (intake::tail_side s, std::size_t cache)
+      with_side (const char *who, intake::tail_side s, std::uint64_t cache,
+                 const NDArray *whole, bool fixed_reads)
       {
         return intake::with_side (s, [&] (auto lr)
         {
-          return std::unique_ptr<estimator>
-            (new E<decltype (lr)> (cache));
+          using LR = decltype (lr);
+          const std::size_t c
+            = (! whole ? intake::stream_tail_cache (who, cache)
+               : fixed_reads ? intake::read_tail_cache<LR> (cache,
+                                                            whole->numel ())
+               : intake::tail_cache (cache, whole->numel ()));
+          return std::unique_ptr<estimator> (new E<LR> (c));
         });
       }
 
@@ -179,56 +183,21 @@ namespace boost_oct
                                 intake::conversion::host);
         const intake::tail_side s
           = intake::side (who, options, 1, intake::conversion::host);
-        return with_side<tail_estimator>
-          (s, whole ? intake::tail_cache (cache, whole->numel ())
-                    : intake::stream_tail_cache (who, cache));
+        return with_side<tail_estimator> (who, s, cache, whole, false);
       }
 
+      // The tail quantiles: CACHE_SIZE and TAIL_TYPE converted as CONV,
+      // the tail's reads fixed or not (FIXED_READS, see with_side).
+      template <template <typename> class E, intake::conversion Conv,
+                bool FixedReads>
       std::unique_ptr<estimator>
       make_tail_quantile (const char *who, const octave_value_list& options,
                           const NDArray *whole)
       {
         const std::uint64_t cache
-          = intake::cache_size (who, options, 0,
-                                whole ? intake::tail_cache_default (10000,
-                                                                    *whole)
-                                      : 10000,
-                                "CACHE_SIZE must be a positive integer >= 2",
-                                2, intake::conversion::host);
-        const intake::tail_side s
-          = intake::side (who, options, 1, intake::conversion::host);
-        if (! whole)
-          return with_side<tail_quantile_estimator>
-            (s, intake::stream_tail_cache (who, cache));
-        const octave_idx_type n = whole->numel ();
-        return (s == intake::tail_side::left
-                ? std::unique_ptr<estimator>
-                    (new tail_quantile_estimator<left>
-                       (intake::read_tail_cache<left> (cache, n)))
-                : std::unique_ptr<estimator>
-                    (new tail_quantile_estimator<right>
-                       (intake::read_tail_cache<right> (cache, n))));
-      }
-
-      std::unique_ptr<estimator>
-      make_weighted_tail_quantile (const char *who,
-                                   const octave_value_list& options,
-                                   const NDArray *whole)
-      {
-        const std::uint64_t cache
-          = intake::cache_size (who, options, 0,
-                                whole ? intake::tail_cache_default (10000,
-                                                                    *whole)
-                                      : 10000,
-                                "CACHE_SIZE must be a positive integer >= 2",
-                                2, intake::conversion::with_message);
-        const intake::tail_side s
-          = intake::side (who, options, 1, intake::conversion::with_message);
-        // How many entries the estimator reads depends on the weights: the
-        // tail keeps up to every sample.
-        return with_side<weighted_tail_quantile_estimator>
-          (s, whole ? intake::tail_cache (cache, whole->numel ())
-                    : intake::stream_tail_cache (who, cache));
+          = intake::quantile_cache_size (who, options, 0, whole, Conv);
+        const intake::tail_side s = intake::side (who, options, 1, Conv);
+        return with_side<E> (who, s, cache, whole, FixedReads);
       }
     }
 
@@ -236,12 +205,17 @@ namespace boost_oct
       = kind ("boost_accumulators_tail", make_tail).options (0, 2);
 
     extern const kind tail_quantile
-      = kind ("boost_accumulators_tail_quantile", make_tail_quantile)
+      = kind ("boost_accumulators_tail_quantile",
+              make_tail_quantile<tail_quantile_estimator,
+                                 intake::conversion::host, true>)
           .options (0, 2);
 
+    // How many entries the weighted estimator reads depends on the
+    // weights: the tail keeps up to every sample.
     extern const kind weighted_tail_quantile
       = kind ("boost_accumulators_weighted_tail_quantile",
-              make_weighted_tail_quantile)
+              make_tail_quantile<weighted_tail_quantile_estimator,
+                                 intake::conversion::with_message, false>)
           .options (0, 2).with_weights (weights_use::required);
   }
 }

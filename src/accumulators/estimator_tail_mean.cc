@@ -124,12 +124,7 @@ namespace boost_oct
                       const NDArray *whole)
       {
         const std::uint64_t cache
-          = intake::cache_size (who, options, 0,
-                                whole ? intake::tail_cache_default (10000,
-                                                                    *whole)
-                                      : 10000,
-                                "CACHE_SIZE must be a positive integer >= 2",
-                                2, Conv);
+          = intake::quantile_cache_size (who, options, 0, whole, Conv);
         std::size_t cr, cl;
         if (whole)
           {

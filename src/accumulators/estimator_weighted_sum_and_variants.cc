@@ -44,11 +44,8 @@ namespace boost_oct
 
         void add (const NDArray& data, const NDArray *weights) override
         {
-          intake::each_pair (data, *weights, intake::feed_with
-                             ([] (double x, double w, auto& a) BOCT_ALWAYS_INLINE
-                              {
-                                a (x, weight = w, covariate1 = x);
-                              }, m_acc));
+          intake::each_pair (data, *weights,
+                             intake::feed_weighted_self_variate (m_acc));
         }
 
         octave_value result (const char *who, bool) override

@@ -171,6 +171,22 @@ namespace boost_oct
       return row;
     }
 
+    // The options of a density estimator: CACHE_SIZE at position 0 (10000
+    // when not supplied) and NUM_BINS at position 1 (BINS when not
+    // supplied), read as counted options ("CACHE_SIZE must be a positive
+    // integer", "NUM_BINS must be a positive integer"); NUM_BINS bins (and
+    // 2 more) of BYTES_PER_BIN bytes each must fit into memory (see
+    // require_memory).
+    struct density_options
+    {
+      std::uint64_t cache;
+      std::uint64_t bins;
+    };
+    density_options read_density_options (const char *who,
+                                          const octave_value_list& args,
+                                          std::uint64_t bins,
+                                          std::uint64_t bytes_per_bin);
+
     // The cache size a density estimator of CACHE_SIZE samples is built
     // with for the kept samples of DATA: CACHE_SIZE, or the number of kept
     // samples where that is smaller.  The estimator forms its bins when its

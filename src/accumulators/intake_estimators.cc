@@ -83,6 +83,19 @@ namespace boost_oct
       return kept < limit ? kept : limit;
     }
 
+    density_options
+    read_density_options (const char *who, const octave_value_list& args,
+                          std::uint64_t bins, std::uint64_t bytes_per_bin)
+    {
+      density_options o;
+      o.cache = counted (who, args, 0, 10000,
+                         "CACHE_SIZE must be a positive integer");
+      o.bins = counted (who, args, 1, bins,
+                        "NUM_BINS must be a positive integer");
+      require_memory (who, "NUM_BINS", o.bins, 2, bytes_per_bin);
+      return o;
+    }
+
     std::uint64_t
     density_cache (std::uint64_t cache_size, const NDArray& data)
     {

@@ -29,6 +29,7 @@
 #include <octave/quit.h>
 
 #include <boost/accumulators/framework/parameters/weight.hpp>
+#include <boost/accumulators/statistics/variates/covariate.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -517,6 +518,19 @@ namespace boost_oct
       return feed_with ([] (double x, double w, auto&... s) BOCT_ALWAYS_INLINE
                         {
                           (s (x, boost::accumulators::weight = w), ...);
+                        }, sets...);
+    }
+
+    // Each pair to every weighted set given, in order, with its weight and
+    // the sample itself as covariate1: the sets' statistics of variates
+    // then take the samples as their variates.
+    template <typename... Sets>
+    inline auto feed_weighted_self_variate (Sets&... sets)
+    {
+      return feed_with ([] (double x, double w, auto&... s) BOCT_ALWAYS_INLINE
+                        {
+                          (s (x, boost::accumulators::weight = w,
+                              boost::accumulators::covariate1 = x), ...);
                         }, sets...);
     }
   }

@@ -70,15 +70,23 @@ namespace boost_oct
       octave_scalar_map m_map;
     };
 
+    // The number of elements of RANGE, counted by walking it.
+    template <typename Range>
+    octave_idx_type elements_of (const Range& range)
+    {
+      octave_idx_type n = 0;
+      for (auto it = range.begin (); it != range.end (); ++it)
+        n++;
+      return n;
+    }
+
     // A 1xm row of the M doubles of RANGE, in order.  The range may read
     // its elements out of order (a tail's does): the copy polls between
     // slices.
     template <typename Range>
     NDArray row_of (const Range& range)
     {
-      octave_idx_type m = 0;
-      for (auto it = range.begin (); it != range.end (); ++it)
-        m++;
+      const octave_idx_type m = elements_of (range);
       NDArray row (dim_vector (1, m));
       double *p = row.fortran_vec ();
       auto it = range.begin ();
@@ -96,9 +104,7 @@ namespace boost_oct
     template <typename Range>
     NDArray two_columns (const Range& range)
     {
-      octave_idx_type n = 0;
-      for (auto it = range.begin (); it != range.end (); ++it)
-        n++;
+      const octave_idx_type n = elements_of (range);
       NDArray m (dim_vector (n, 2));
       double *c1 = m.fortran_vec ();
       double *c2 = c1 + n;

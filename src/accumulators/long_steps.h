@@ -236,6 +236,53 @@ namespace boost_oct
         }
     }
 
+    // ---- Feeders that take one long step ------------------------------
+
+    // Feeds a set ACC (a feeder for the passes, called with the sample, and
+    // its weight in a weighted set) whose estimator takes one long step
+    // when the LAST-th sample arrives: that sample goes to
+    // DERIVED::step<WEIGHTED> (feed_last), FEED_LAST feeding it to the set,
+    // which takes Boost's step in slices; every other sample goes to the
+    // set directly.
+    template <typename Derived, typename Acc>
+    class one_step_feeder
+    {
+    public:
+      one_step_feeder (Acc& acc, std::uint64_t last)
+        : m_acc (acc), m_last (last), m_fed (0)
+      { }
+
+      // Not copied: the passes then call it through a reference.
+      one_step_feeder (const one_step_feeder&) = delete;
+      one_step_feeder& operator = (const one_step_feeder&) = delete;
+
+      void operator () (double x)
+      {
+        if (++m_fed == m_last)
+          static_cast<Derived&> (*this).template step<false>
+            ([&] () { m_acc (x); });
+        else
+          m_acc (x);
+      }
+
+      void operator () (double x, double w)
+      {
+        using boost::accumulators::weight;
+        if (++m_fed == m_last)
+          static_cast<Derived&> (*this).template step<true>
+            ([&] () { m_acc (x, weight = w); });
+        else
+          m_acc (x, weight = w);
+      }
+
+    protected:
+      Acc& m_acc;
+
+    private:
+      std::uint64_t m_last;
+      std::uint64_t m_fed;
+    };
+
     // ---- Density: the bins formed when the cache fills ----------------
 
     // The state of a Boost density estimator whose cache holds entries of
@@ -274,33 +321,14 @@ namespace boost_oct
     // operations in the same order, is then taken in slices.
     template <typename Feature, typename Acc>
     class density_feeder
+      : public one_step_feeder<density_feeder<Feature, Acc>, Acc>
     {
+      friend class one_step_feeder<density_feeder, Acc>;
+
     public:
       density_feeder (Acc& acc, std::uint64_t cache)
-        : m_acc (acc), m_cache (cache), m_fed (0)
+        : one_step_feeder<density_feeder, Acc> (acc, cache)
       { }
-
-      // Not copied: the passes then call it through a reference.
-      density_feeder (const density_feeder&) = delete;
-      density_feeder& operator = (const density_feeder&) = delete;
-
-      void operator () (double x)
-      {
-        if (++m_fed == m_cache)
-          fill<std::vector<double>> ([&] () { m_acc (x); });
-        else
-          m_acc (x);
-      }
-
-      void operator () (double x, double w)
-      {
-        using boost::accumulators::weight;
-        if (++m_fed == m_cache)
-          fill<std::vector<std::pair<double, double>>>
-            ([&] () { m_acc (x, weight = w); });
-        else
-          m_acc (x, weight = w);
-      }
 
     private:
       static double value_of (double x) { return x; }
@@ -317,11 +345,15 @@ namespace boost_oct
         bin += e.second;
       }
 
-      template <typename Cache, typename FeedLast>
-      void fill (FeedLast feed_last)
+      // The bins formed and the cache sorted into them.
+      template <bool Weighted, typename FeedLast>
+      void step (FeedLast feed_last)
       {
         namespace ba = boost::accumulators;
-        auto& density = ba::find_accumulator<Feature> (m_acc);
+        using Cache = typename std::conditional
+          <Weighted, std::vector<std::pair<double, double>>,
+           std::vector<double>>::type;
+        auto& density = ba::find_accumulator<Feature> (this->m_acc);
         using state = density_state<Cache>;
         if constexpr (lists_state<decltype (density), state>::value)
           {
@@ -342,10 +374,10 @@ namespace boost_oct
 
                 // Boost's step, with its own expressions.
                 const double minimum
-                  = boost::numeric::fdiv (ba::extract::min (m_acc),
+                  = boost::numeric::fdiv (ba::extract::min (this->m_acc),
                                           static_cast<std::size_t> (1));
                 const double maximum
-                  = boost::numeric::fdiv (ba::extract::max (m_acc),
+                  = boost::numeric::fdiv (ba::extract::max (this->m_acc),
                                           static_cast<std::size_t> (1));
                 const double bin_size
                   = boost::numeric::fdiv (maximum - minimum, num_bins);
@@ -379,16 +411,27 @@ namespace boost_oct
           }
         feed_last ();
       }
-
-      Acc& m_acc;
-      std::uint64_t m_cache;
-      std::uint64_t m_fed;
     };
 
     template <typename Feature, typename Acc>
     density_feeder<Feature, Acc> feed_density (Acc& acc, std::uint64_t cache)
     {
       return density_feeder<Feature, Acc> (acc, cache);
+    }
+
+    // Feeds the first N entries of HELD, samples held back from a density
+    // set of NUM_BINS bins, in order to F, its feeder (a density_feeder),
+    // in slices between polls; FEED (F, entry) feeds one entry.
+    template <typename Feeder, typename Held, typename Feed>
+    void feed_held (Feeder& f, const Held& held, std::size_t n,
+                    std::uint64_t num_bins, Feed feed)
+    {
+      in_slices (n, log_cost (num_bins + 2),
+                 [&] (octave_idx_type b, octave_idx_type e)
+      {
+        for (octave_idx_type i = b; i < e; i++)
+          feed (f, held[i]);
+      });
     }
 
     // ---- P^2 cumulative distribution: the first sort of its markers ----
@@ -406,39 +449,22 @@ namespace boost_oct
     // Boost makes it (the selection sort in slices between polls).
     template <typename Feature, typename Acc>
     class p_square_feeder
+      : public one_step_feeder<p_square_feeder<Feature, Acc>, Acc>
     {
+      friend class one_step_feeder<p_square_feeder, Acc>;
+
     public:
       p_square_feeder (Acc& acc, std::uint64_t cells)
-        : m_acc (acc), m_cells (cells), m_fed (0)
+        : one_step_feeder<p_square_feeder, Acc> (acc, cells + 1)
       { }
 
-      // Not copied: the passes then call it through a reference.
-      p_square_feeder (const p_square_feeder&) = delete;
-      p_square_feeder& operator = (const p_square_feeder&) = delete;
-
-      void operator () (double x)
-      {
-        if (++m_fed == m_cells + 1)
-          first_sort<false> ([&] () { m_acc (x); });
-        else
-          m_acc (x);
-      }
-
-      void operator () (double x, double w)
-      {
-        using boost::accumulators::weight;
-        if (++m_fed == m_cells + 1)
-          first_sort<true> ([&] () { m_acc (x, weight = w); });
-        else
-          m_acc (x, weight = w);
-      }
-
     private:
+      // The first sort of the markers.
       template <bool Weighted, typename FeedLast>
-      void first_sort (FeedLast feed_last)
+      void step (FeedLast feed_last)
       {
         namespace ba = boost::accumulators;
-        auto& estimator = ba::find_accumulator<Feature> (m_acc);
+        auto& estimator = ba::find_accumulator<Feature> (this->m_acc);
         typedef std::vector<double> array;
         typedef std::vector<std::pair<double, double>> histogram;
         // The weighted estimator has no vector of position increments.
@@ -542,10 +568,6 @@ namespace boost_oct
             octave_quit ();
           }
       }
-
-      Acc& m_acc;
-      std::uint64_t m_cells;
-      std::uint64_t m_fed;
     };
 
     template <typename Feature, typename Acc>

@@ -103,6 +103,21 @@ namespace boost_oct
       return n > dflt ? n : dflt;
     }
 
+    // CACHE_SIZE at position I of the tail quantiles and the tail means:
+    // at least 2, "CACHE_SIZE must be a positive integer >= 2" otherwise;
+    // by default 10000, or for the function's DATA (WHOLE, null in a
+    // stream) tail_cache_default (10000, DATA).
+    inline std::uint64_t quantile_cache_size (const char *who,
+                                              const octave_value_list& args,
+                                              int i, const NDArray *whole,
+                                              conversion conv)
+    {
+      return cache_size (who, args, i,
+                         whole ? tail_cache_default (10000, *whole) : 10000,
+                         "CACHE_SIZE must be a positive integer >= 2", 2,
+                         conv);
+    }
+
     // The cache size to build a Boost tail with, for a pass over at most N
     // samples, when the tail's only readers are the tail quantile and the
     // tail means of side LR at its fixed probability (tail_probability).
