@@ -18,7 +18,8 @@
 ## Statistics of a binary file that is never in memory at once: 10^8
 ## doubles (800 MB) written to a temporary file in blocks, then read back
 ## with fread in blocks of 10^6 and fed to streams (mean, variance, the
-## extremes, the 0.95 tail quantile and the 10 largest samples).  Prints the throughput of reading and feeding, and the peak
+## extremes, the P^2 estimate of the 0.95 quantile and the 10 largest
+## samples).  Prints the throughput of reading and feeding, and the peak
 ## memory of the process before and after: the streams add their
 ## estimators only, and reading adds one block.  Run with `make bench`.
 
@@ -52,7 +53,7 @@ unwind_protect
              boost_accumulators_stream("variance_and_variants", "immediate"),
              boost_accumulators_stream("min"),
              boost_accumulators_stream("max"),
-             boost_accumulators_stream("tail_quantile", 10000),
+             boost_accumulators_stream("p_square_quantile_and_variants", 0.95),
              boost_accumulators_stream("tail", 10)};
   before = peak_kb ();
   t0 = tic ();
@@ -84,8 +85,8 @@ printf ("\nStreams over a file of %d doubles (%.0f MB) read in blocks of %d\n",
         n, n * 8 / 2^20, block);
 printf ("mean %.6f, variance %.6f, min %.4f, max %.4f, count %d\n",
         m.mean, v.variance, lo, hi, m.count);
-printf ("0.95 quantile %.6f, the 10 largest from %.4f to %.4f\n",
-        q.tail_quantile, top.tail(end), top.tail(1));
+printf ("0.95 quantile %.6f (P^2; of the normal distribution: 1.644854), the 10 largest from %.4f to %.4f\n",
+        q.quantile, top.tail(end), top.tail(1));
 printf ("read and fed %d streams: %.2f s wall, %.2f s CPU: %.0f M samples/s, %.0f MB/s\n",
         numel (streams), wall, cpu, n / wall / 1e6, n * 8 / 2^20 / wall);
 printf ("peak memory: %.0f MB before reading, %.0f MB after (+%.1f MB)\n",
