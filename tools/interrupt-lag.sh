@@ -41,6 +41,7 @@
 #   died         the session ended
 # Every session ends before the script goes on; nothing is left running.
 set -u
+. "$(dirname "$0")/lib/script-checks.sh"
 src=src delay=1 deadline=60
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -86,14 +87,7 @@ wait_for () {
 finish () {
   printf 'exit (0)\n' >&7 2>/dev/null
   exec 7>&-
-  local i
-  for ((i = 0; i < 500; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.01
-  done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  pid=""
+  reap 5
 }
 
 for call in "$@"; do

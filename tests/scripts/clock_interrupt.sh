@@ -50,14 +50,7 @@ PROMPT="Press Ctrl+C to stop..."
 WAIT_S=0.3        # how long a call waits after its prompt
 DEADLINE_S=20     # for any one Octave process
 
-passed=0 failed=0
-check () {   # check CONDITION-STATUS TEXT
-  if [ "$1" = 0 ]; then
-    passed=$((passed + 1)); echo "ok   - $2"
-  else
-    failed=$((failed + 1)); echo "FAIL - $2"
-  fi
-}
+. "$src/../tools/lib/script-checks.sh"
 
 # The Octave side: calls NAME, checks the record it returns and prints
 # what the shell needs.  Times are system-clock nanoseconds since 1970.
@@ -134,22 +127,7 @@ start_octave () {
 }
 
 # finish_octave: waits for $pid to end (killing it at the deadline); sets rc
-finish_octave () {
-  local i
-  for ((i = 0; i < DEADLINE_S * 100; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.01
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    rc=killed
-  else
-    wait "$pid"
-    rc=$?
-  fi
-  pid=""
-}
+finish_octave () { reap "$DEADLINE_S"; }
 
 # interrupt_at_prompt LOG N: once the N-th prompt is out, wait WAIT_S and
 # send SIGINT; sets prompt_ok and sig_ns
@@ -259,5 +237,4 @@ for f in "${functions[@]}"; do
 done
 
 for l in "${lags[@]}"; do echo "lag: $l"; done
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+closing

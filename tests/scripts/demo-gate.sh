@@ -30,14 +30,7 @@ printf '%%!demo\n%%! exit (3);\n' > "$tmp/planted_exit.cc-tst"
 out=$("$tools/run-demos.sh" "$tmp" 2>&1)
 code=$?
 
-passed=0 failed=0
-check () {   # check CONDITION-STATUS TEXT
-  if [ "$1" = 0 ]; then
-    passed=$((passed + 1)); echo "ok   - $2"
-  else
-    failed=$((failed + 1)); echo "FAIL - $2"
-  fi
-}
+. "$tools/lib/script-checks.sh"
 grep -q '^ok   - planted_ok: 1 demo' <<< "$out"; check $? "a demo that plots passes"
 grep -q '^FAIL - planted_error: 1 of 2 ' <<< "$out" && grep -q 'error: planted fault' <<< "$out"
 check $? "a demo that raises an error fails, with its message"
@@ -45,5 +38,4 @@ grep -q '^FAIL - planted_exit: 0 of 1 .*(exit 3)' <<< "$out"; check $? "a demo t
 [ "$(tail -n 1 <<< "$out")" = "2 passed, 2 failed" ] && [ "$code" != 0 ]
 check $? "the closing count is 2 passed, 2 failed, with a non-zero exit"
 [ "$failed" = 0 ] || sed 's/^/    /' <<< "$out"
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+closing

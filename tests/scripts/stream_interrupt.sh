@@ -45,14 +45,7 @@ N=${STREAM_INTERRUPT_N:-40000000}   # samples of the chunk: 320 MB, tenths of a 
 DEADLINE_S=60     # for the whole session
 BOUND_S=5         # for an interrupted call to give way
 
-passed=0 failed=0
-check () {   # check CONDITION-STATUS TEXT
-  if [ "$1" = 0 ]; then
-    passed=$((passed + 1)); echo "ok   - $2"
-  else
-    failed=$((failed + 1)); echo "FAIL - $2"
-  fi
-}
+. "$root/tools/lib/script-checks.sh"
 
 # start_session: Octave on the fifo, in the background ($pid)
 start_session () {
@@ -69,21 +62,8 @@ start_session () {
 # end_session: closes the fifo and waits for $pid to end (killing it at
 # the deadline); sets rc
 end_session () {
-  local i
   exec 7>&-
-  for ((i = 0; i < 2000; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.01
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-    rc=killed
-  else
-    wait "$pid"
-    rc=$?
-  fi
-  pid=""
+  reap 20
 }
 
 trap '' PIPE      # a write to a session that has ended fails, no more
@@ -136,7 +116,7 @@ done
 check $landed "SIGINT sent while add (S, DATA) runs (session $try)"
 if [ "$landed" != 0 ]; then
   sed 's/^/    /' "$log"
-  echo "$passed passed, $failed failed"
+  closing
   exit 1
 fi
 [ "$stream_lag" -ge 0 ] && [ "$stream_lag" -le $((BOUND_S * 1000000)) ]
@@ -183,5 +163,4 @@ check $? "Octave ends normally (exit $rc)"
 
 echo "lag: add (S, DATA) of $N samples ended $((stream_lag / 1000)) ms after the signal; the function itself $((call_lag / 1000)) ms"
 echo "lag: add (S, DATA) of a P^2 distribution of 10^6 cells ended $((cells_lag / 1000)) ms after the signal"
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+closing
