@@ -142,7 +142,8 @@ classdef boost_accumulators_stream < handle
   ## The registry's id of the estimator: [token, serial], uint64.  Readable
   ## from outside the class, so that an object made before Octave cleared
   ## the class ('clear functions') still reaches the registry, which then
-  ## says that the stream no longer exists.
+  ## says that the stream no longer exists.  The methods hand the registry
+  ## the object itself, whose id it reads faster than the method could.
   properties (SetAccess = private, Hidden)
     id = uint64 ([]);
   endproperties
@@ -170,11 +171,11 @@ classdef boost_accumulators_stream < handle
     ## @end deftypefn
     function add (s, data, weights)
       if (nargin == 2)
-        __boost_accumulators_stream__ ("add", s.id, data);
+        __boost_accumulators_stream__ ("add", s, data);
       elseif (nargin == 3)
-        __boost_accumulators_stream__ ("add", s.id, data, weights);
+        __boost_accumulators_stream__ ("add", s, data, weights);
       else
-        __boost_accumulators_stream__ ("add", s.id);
+        __boost_accumulators_stream__ ("add", s);
       endif
     endfunction
 
@@ -185,20 +186,20 @@ classdef boost_accumulators_stream < handle
     ## @seealso{boost_accumulators_stream}
     ## @end deftypefn
     function r = result (s)
-      r = __boost_accumulators_stream__ ("result", s.id);
+      r = __boost_accumulators_stream__ ("result", s);
     endfunction
 
     ## Frees the estimator when the last reference to the stream goes.
     function delete (s)
       try
-        __boost_accumulators_stream__ ("free", s.id);
+        __boost_accumulators_stream__ ("free", s);
       catch
         ## Octave is ending, or the registry is gone with its streams.
       end_try_catch
     endfunction
 
     function disp (s)
-      printf ("  <%s>\n", __boost_accumulators_stream__ ("describe", s.id));
+      printf ("  <%s>\n", __boost_accumulators_stream__ ("describe", s));
     endfunction
 
     ## Two streams are equal when they are the same stream (copies of one

@@ -25,8 +25,16 @@
 // unloads it ('clear all', 'clear functions'); an object made before that
 // then carries a token that the reloaded module does not know, and its use
 // is an error.  No id is ever given twice.
+//
+// The class's methods hand over the object itself on the hot path (add,
+// result): its id is read here from the object's property, which costs far
+// less than Octave's property access in the method.
 
 #include "estimator.h"
+
+#include <octave/cdef-class.h>
+#include <octave/cdef-object.h>
+#include <octave/ov-classdef.h>
 
 #include <chrono>
 #include <cstdint>
@@ -118,11 +126,31 @@ namespace
   std::uint64_t last_serial = 0;
   std::map<std::uint64_t, std::unique_ptr<stream>> streams;
 
-  // The serial of the id ARG of this load, or 0 when ARG is no id of this
-  // load (of an earlier load, or not an id at all).
-  std::uint64_t
-  serial_of (const octave_value& arg, bool& is_id)
+  // The id of ARG: ARG itself, or the id property of a stream object (an
+  // undefined value for an object without one, and for an array of
+  // objects).
+  octave_value
+  id_of (const octave_value& arg)
   {
+    if (! arg.is_classdef_object ())
+      return arg;
+    const octave::cdef_object obj
+      = arg.classdef_object_value ()->get_object ();
+    if (obj.is_array ())
+      return octave_value ();
+    if (obj.class_name () != self
+        && ! obj.get_class ().find_property ("id").ok ())
+      return octave_value ();
+    return obj.get ("id");
+  }
+
+  // The serial of the id ARG (or of the stream object ARG) of this load,
+  // or 0 when ARG is no id of this load (of an earlier load, or not an id
+  // at all).
+  std::uint64_t
+  serial_of (const octave_value& object_or_id, bool& is_id)
+  {
+    const octave_value arg = id_of (object_or_id);
     is_id = arg.is_uint64_type () && arg.numel () == 2 && ! arg.issparse ();
     if (! is_id)
       return 0;
@@ -321,7 +349,8 @@ The registry behind @code{boost_accumulators_stream} objects: it holds the
 estimators of the streams, each under the @var{id} it returns when it makes
 one.  Called by the class; use @code{boost_accumulators_stream} instead.
 
-@qcode{"free"} of an @var{id} that no longer exists does nothing;
+Where it takes an @var{id}, it also takes the stream object itself, whose
+id it reads.  @qcode{"free"} of an @var{id} that no longer exists does nothing;
 @qcode{"describe"} returns one line for the object's display.
 @seealso{boost_accumulators_stream}
 @end deftypefn)--")
@@ -374,6 +403,22 @@ one.  Called by the class; use @code{boost_accumulators_stream} instead.
 %! for id = {[], "x", {}, uint64([1, 2]), @sin}
 %!   __boost_accumulators_stream__ ("free", id{1});   # never an error
 %! endfor
+## The stream object stands for its id; another object is no stream
+%!test
+%! s = boost_accumulators_stream ("count");
+%! __boost_accumulators_stream__ ("add", s, [1, 2]);
+%! __boost_accumulators_stream__ ("add", s.id, 3);
+%! assert (__boost_accumulators_stream__ ("result", s), 3);
+%! assert (__boost_accumulators_stream__ ("describe", s), "a stream of boost_accumulators_count, 2 chunks added");
+%! m = containers.Map ();
+%! __boost_accumulators_stream__ ("free", m);   # never an error
+%! try
+%!   __boost_accumulators_stream__ ("add", m, 1);
+%!   error ("no error");
+%! catch err
+%!   assert (err.message, "boost_accumulators_stream: not a stream");
+%! end_try_catch
+%! assert (result (s), 3);
 %!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ ("bogus", uint64 ([1, 2]))
 %!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ (1, uint64 ([1, 2]))
 %!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ ("new")
