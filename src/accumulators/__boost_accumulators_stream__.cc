@@ -26,9 +26,9 @@
 // then carries a token that the reloaded module does not know, and its use
 // is an error.  No id is ever given twice.
 //
-// The class's methods hand over the object itself on the hot path (add,
-// result): its id is read here from the object's property, which costs far
-// less than Octave's property access in the method.
+// The class's methods hand over the object itself: its id is read here
+// from the object's property, which costs far less than Octave's property
+// access in the method (add is the hot path).
 
 #include "estimator.h"
 
@@ -138,8 +138,7 @@ namespace
       = arg.classdef_object_value ()->get_object ();
     if (obj.is_array ())
       return octave_value ();
-    if (obj.class_name () != self
-        && ! obj.get_class ().find_property ("id").ok ())
+    if (! obj.get_class ().find_property ("id").ok ())
       return octave_value ();
     return obj.get ("id");
   }
