@@ -58,7 +58,13 @@ else
   STRIP := -s
 endif
 
-CXXFLAGS_ALL := $(OCT_CPPFLAGS) $(OCT_PICFLAG) $(OCT_CXXFLAGS) $(EXTRA_CXXFLAGS)
+# The package is written in C++17.  mkoctfile adds no -std= of its own on
+# most hosts, so the compiler's default would rule (C++14 for g++ 10, the
+# compiler of Octave 6 on Debian 11): the standard is set here, first, so
+# that a host whose mkoctfile flags name a newer one keeps it.
+CXX_STD := -std=gnu++17
+
+CXXFLAGS_ALL := $(CXX_STD) $(OCT_CPPFLAGS) $(OCT_PICFLAG) $(OCT_CXXFLAGS) $(EXTRA_CXXFLAGS)
 LDFLAGS_ALL := $(OCT_LDFLAGS) -Wl,-z,relro $(STRIP) $(EXTRA_LDFLAGS)
 
 ifeq ($(V),1)

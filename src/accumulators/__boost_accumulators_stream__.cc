@@ -299,7 +299,7 @@ namespace
   read_result (const octave_value_list& args)
   {
     if (args.length () != 2)
-      octave::print_usage ();
+      boost_oct::usage_error ();
     stream& s = usable (args(1));
     return s.est->result (s.kind->name, s.chunks == weights_form::weighted);
   }
@@ -308,7 +308,7 @@ namespace
   free_stream (const octave_value_list& args)
   {
     if (args.length () != 2)
-      octave::print_usage ();
+      boost_oct::usage_error ();
     bool is_id;
     const std::uint64_t serial = serial_of (args(1), is_id);
     if (serial != 0)
@@ -320,7 +320,7 @@ namespace
   describe (const octave_value_list& args)
   {
     if (args.length () != 2)
-      octave::print_usage ();
+      boost_oct::usage_error ();
     bool is_id;
     const auto it = streams.find (serial_of (args(1), is_id));
     if (it == streams.end ())
@@ -356,7 +356,7 @@ id it reads.  @qcode{"free"} of an @var{id} that no longer exists does nothing;
 {
   boost_oct::nargin_at_least (args, 2);
   if (! args(0).is_string ())
-    octave::print_usage ();
+    boost_oct::usage_error ();
   const std::string op = args(0).string_value ();
   if (op == "add")
     {
@@ -374,7 +374,7 @@ id it reads.  @qcode{"free"} of an @var{id} that no longer exists does nothing;
     }
   if (op == "describe")
     return describe (args);
-  octave::print_usage ();
+  boost_oct::usage_error ();
   return octave_value ();
 }
 

@@ -20,6 +20,8 @@
 #include "sample_intake.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace boost_oct
 {
@@ -51,6 +53,29 @@ namespace boost_oct
       return std::isfinite (d) && d >= 0 && d == std::trunc (d);
     }
 
+    // A whole number >= 0 as the argument holds it, clipped to the
+    // uint64 range.  The host's own integer conversions are not used for
+    // the value: at the ends of the range they differ between Octave
+    // versions (Octave 6 gives 0 for 2^64 and more, and INT64_MIN for
+    // int64 (2^63); later versions saturate).
+    static std::uint64_t
+    whole_count (const octave_value& arg)
+    {
+      if (arg.is_uint64_type ())
+        return arg.uint64_scalar_value ().value ();
+      if (arg.isinteger ())
+        {
+          const std::int64_t k = arg.int64_scalar_value ().value ();
+          return k < 0 ? 0 : static_cast<std::uint64_t> (k);
+        }
+      const double d = arg.double_value ();
+      if (! (d > 0))
+        return 0;
+      if (d >= 0x1p64)
+        return std::numeric_limits<std::uint64_t>::max ();
+      return static_cast<std::uint64_t> (d);
+    }
+
     std::uint64_t
     counted (const char *who, const octave_value_list& args, int i,
              std::uint64_t dflt, const char *msg, std::uint64_t lower_bound,
@@ -60,10 +85,16 @@ namespace boost_oct
         return dflt;
       const octave_value& arg = args(i);
       refuse_non_scalar (who, arg, msg);
-      const std::uint64_t v = (conv == conversion::with_message
-                               ? arg.xuint64_value ("%s: %s", who, msg)
-                               : arg.uint64_value ());
-      if (! is_whole (arg) || v < lower_bound)
+      // The conversion judges the kind of value (a text, a cell or a
+      // struct gets the host's error); the count is read by whole_count.
+      if (conv == conversion::with_message)
+        arg.xuint64_value ("%s: %s", who, msg);
+      else
+        arg.uint64_value ();
+      if (! is_whole (arg))
+        fail (who, "%s", msg);
+      const std::uint64_t v = whole_count (arg);
+      if (v < lower_bound)
         fail (who, "%s", msg);
       return v;
     }
@@ -74,10 +105,13 @@ namespace boost_oct
       const char *msg = "K must be a positive integer between 1 and 5";
       const octave_value& arg = args(i);
       refuse_non_scalar (who, arg, msg);
-      const int k = arg.int_value ();
-      if (! is_whole (arg) || k < 1 || k > 5)
+      // The conversion judges the kind of value; the order is read from
+      // the double, so that a huge one is never squeezed into an int.
+      arg.int_value ();
+      const double d = arg.double_value ();
+      if (! is_whole (arg) || d < 1 || d > 5)
         fail (who, "%s", msg);
-      return k;
+      return static_cast<int> (d);
     }
 
     double

@@ -54,25 +54,41 @@ namespace boost_oct
       }
   }
 
+  // The host interfaces that differ between the Octave versions the package
+  // builds with are bridged here, once.  Octave 6 has only the global
+  // print_usage; from Octave 7 on it is in the octave namespace (the global
+  // one is deprecated).
+  void
+  usage_error ()
+  {
+#if OCTAVE_MAJOR_VERSION < 7
+    ::print_usage ();
+#else
+    octave::print_usage ();
+#endif
+    // print_usage always raises; this keeps [[noreturn]] honest.
+    throw octave::execution_exception ();
+  }
+
   void
   nargin_at_least (const octave_value_list& args, int n)
   {
     if (args.length () < n)
-      octave::print_usage ();
+      usage_error ();
   }
 
   void
   nargin_exactly (const octave_value_list& args, int n)
   {
     if (args.length () != n)
-      octave::print_usage ();
+      usage_error ();
   }
 
   void
   nargin_between (const octave_value_list& args, int n, int m)
   {
     if (args.length () < n || args.length () > m)
-      octave::print_usage ();
+      usage_error ();
   }
 
   void

@@ -40,6 +40,9 @@ namespace boost_oct
   octave_value_list run_body (const char *who, const octave_value_list& args,
                               body_fn body);
 
+  // Raises the host's usage error for the function being called.
+  [[noreturn]] void usage_error ();
+
   // Argument-count rules.  Each raises the host's usage error for the
   // function being called when ARGS breaks the rule.
   void nargin_at_least (const octave_value_list& args, int n);

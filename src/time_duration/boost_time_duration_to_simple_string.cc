@@ -98,8 +98,8 @@ boost_time_duration_to_simple_string (10, 0, 1, 123456789)
 ## One real number: complex refused, integer classes read exactly, NaN and
 ## Inf named
 %!error <^boost_time_duration_to_simple_string: HOURS must be a real numeric scalar or array$> boost_time_duration_to_simple_string (1 + 2i, 0, 0)
-%!assert (boost_time_duration_to_simple_string (0, 0, 0, int64 (9007199254740993)), '2501999:47:34.740993')
-%!assert (boost_time_duration_to_simple_string (struct ("fractional_seconds", int64 (9007199254740993))), '2501999:47:34.740993')
+%!assert (boost_time_duration_to_simple_string (0, 0, 0, int64 (2^53) + 1), '2501999:47:34.740993')
+%!assert (boost_time_duration_to_simple_string (struct ("fractional_seconds", int64 (2^53) + 1)), '2501999:47:34.740993')
 %!error <^boost_time_duration_to_simple_string: HOURS must be a finite value, got nan$> boost_time_duration_to_simple_string (NaN, 0, 0)
 %!error <^boost_time_duration_to_simple_string: FRACTIONAL_SECONDS must be a finite value, got -inf$> boost_time_duration_to_simple_string (0, 0, 0, -Inf)
 %!error <^boost_time_duration_to_simple_string: field 'seconds' must be a finite value, got inf$> boost_time_duration_to_simple_string (struct ("seconds", Inf))
