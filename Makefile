@@ -41,8 +41,9 @@
 #                   kept in /var/cache/octave-boost-hosts)
 #   make dist       the package tarball, dist/boost-VERSION.tar.gz
 #   make install    pkg install the tarball for the current user
-#   make installcheck  install the tarball into a temporary prefix, load it
-#                      and run the tests of the installed copy
+#   make install-smoke  install the tarball into a temporary prefix, load it,
+#                      call a function, find its reference and demos, run the tour
+#   make installcheck  make install-smoke, then run the tests of the installed copy
 #   make clean
 
 PKG := boost
@@ -55,7 +56,7 @@ ICDIR := $(CURDIR)/build-installcheck
 CALLS ?= 1000
 SEED ?= 1
 
-.PHONY: all build probes check check-sanitize check-hosts fuzz demo doc doc-check bench dist install installcheck clean
+.PHONY: all build probes check check-sanitize check-hosts fuzz demo doc doc-check bench dist install install-smoke installcheck clean
 
 all build:
 	$(MAKE) -C src -j$(JOBS)
@@ -121,11 +122,13 @@ install: $(TARBALL)
 # load it, call a function, find its reference and its demos, run the tour,
 # then run its own .cc-tst files against it.
 ICLOAD := pkg prefix $(ICDIR) $(ICDIR); pkg local_list $(ICDIR)/octave_packages
-installcheck: $(TARBALL)
+install-smoke: $(TARBALL)
 	rm -rf $(ICDIR) && mkdir -p $(ICDIR)
 	$(OCTAVE) --eval '$(ICLOAD); pkg install -local $(TARBALL); pkg load $(PKG); assert (boost_time_duration_to_simple_string (1, 2, 3), "01:02:03"); disp ("installed and loaded")'
 	$(OCTAVE) --eval '$(ICLOAD); pkg load $(PKG); d = pkg ("list", "$(PKG)"){1}.dir; assert (exist (fullfile (d, "doc", "html", "index.html"), "file") == 2); [~, i] = test ("boost_accumulators_density", "grabdemo"); assert (numel (i) > 1); assert (strncmp (which ("boost_demo"), d, numel (d))); boost_demo' > $(ICDIR)/boost_demo.log
 	@echo "the installed copy has its reference and its demos, and boost_demo ran (output in $(ICDIR)/boost_demo.log)"
+
+installcheck: install-smoke
 	tools/run-tests.sh --init '$(ICLOAD); pkg load $(PKG)' \
 	  $$(find $(ICDIR) \( -name '*.cc-tst' -o -name 'boost_*.m' \) -printf '%h\n' | sort -u)
 

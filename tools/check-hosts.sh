@@ -20,10 +20,16 @@
 # Boost versions), each in a Debian root of its own made with debootstrap
 # from the Debian archive that apt uses on this machine.  For each host:
 # copies the working tree into its root, builds from clean, runs
-# `make check` and `make installcheck` there and prints the Octave and
+# `make check` and `make install-smoke` there and prints the Octave and
 # Boost versions, the times and both closing lines.  Run as root.
 #
-#   tools/check-hosts.sh [NAME...]    every host of the table, or those named
+#   tools/check-hosts.sh [NAME...]          every host of the table, or those named
+#   tools/check-hosts.sh --roots [NAME...]  only make the missing roots (so that
+#                                           the downloads can run beside other work)
+#
+# On each host the package is built and `make check` runs; `make installcheck`
+# runs its installed copy's tests again, which the base host's CI covers, so
+# the hosts only install the tarball and load it (`make install-smoke`).
 #
 # The roots are kept in a cache folder outside the checkout and reused, so
 # that only the first run on a machine downloads them; they get their
@@ -44,6 +50,7 @@ set -u
 # To add a host, add its line.  Unstable's Release file is signed with a
 # short validity that the archive does not always renew in time.
 HOSTS_TABLE='
+debian11         bullseye
 debian13         trixie
 debian-unstable  sid     Acquire::Check-Valid-Until=false
 '
@@ -64,6 +71,10 @@ while read -r name suite opts; do
   SUITE[$name]=$suite APTOPT[$name]=$opts
   names+=("$name")
 done <<< "$HOSTS_TABLE"
+roots_only=
+if [ "${1:-}" = --roots ]; then
+  roots_only=1; shift
+fi
 if [ $# -gt 0 ]; then
   for n in "$@"; do
     [ -n "${SUITE[$n]:-}" ] || { echo "check-hosts: no host $n (hosts: ${names[*]})" >&2; exit 2; }
@@ -199,6 +210,10 @@ for j in "${jobs_made[@]}"; do
   fi
 done
 trap 'exit 130' INT TERM
+if [ -n "$roots_only" ]; then
+  for name in "${names[@]}"; do [ -d "$CACHE/$name" ] || exit 1; done
+  exit 0
+fi
 
 # ---- Building and testing ------------------------------------------------
 # The working tree as git sees it (tracked and new files, less what it
@@ -238,7 +253,7 @@ for name in "${names[@]}"; do
              "$root/usr/include/boost/version.hpp" 2>/dev/null)
   head="$head: Octave ${octv:-?}, Boost ${boostv:-?}"
   times=() lines=()
-  for step in "make build" "make check" "make installcheck"; do
+  for step in "make build" "make check" "make install-smoke"; do
     [ $ok = 1 ] || break
     t0=$(date +%s)
     echo "---- $step" >> "$log"
@@ -246,7 +261,7 @@ for name in "${names[@]}"; do
     rc=$?
     cat "$log.step" >> "$log"
     times+=("${step#make } $(( $(date +%s) - t0 )) s")
-    if [ "$step" != "make build" ]; then
+    if [ "$step" = "make check" ]; then
       line=$(closing "$log.step")
       lines+=("${step#make }: ${line:-no closing line}")
     fi
