@@ -123,10 +123,11 @@ namespace boost_oct
     // the size taken before.
     void take (const dim_vector& dv, bool array_form = false);
 
-    // An argument given as a value: a cell makes an array call.
+    // An argument given as a value: a cell makes an array call, unless it
+    // holds one element, which stands for that element alone.
     void take (const octave_value& v)
     {
-      take (v.dims (), v.iscell ());
+      take (v.dims (), v.iscell () && v.numel () != 1);
     }
 
     // Any view with dims () and array_form ().
@@ -392,8 +393,8 @@ namespace boost_oct
     std::optional<Cell> m_cells;
   };
 
-  // One text, or a cell array of texts read element by element (the cell
-  // makes an array call even with one element).
+  // One text, or a cell array of texts read element by element.  A cell
+  // of one text is that text: a scalar call, as with the bare text.
   class text_items
   {
   public:
@@ -406,9 +407,10 @@ namespace boost_oct
     {
       return m_cell ? m_cell->dims () : one_element ();
     }
-    bool array_form () const { return m_cell.has_value (); }
+    bool array_form () const { return false; }
 
-    // Element I (the one text, whatever I, when V is a string).
+    // Element I (the one text, whatever I, when V is a string or a cell of
+    // one text).
     std::string text (octave_idx_type i) const;
 
     // The one text of a string V.

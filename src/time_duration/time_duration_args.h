@@ -40,11 +40,15 @@
   "@item A struct with fields @qcode{\"hours\"}, @qcode{\"minutes\"}, "  \
   "@qcode{\"seconds\"} and @qcode{\"fractional_seconds\"} "             \
   "(microseconds).  Every field is optional, a missing one counting as " \
-  "0, and other fields are ignored.\n"                                  \
-  "@item A string in @qcode{\"HH:MM:SS.fff\"} format, or one of the "   \
-  "five names @qcode{\"pos_infin\"}, @qcode{\"neg_infin\"}, "           \
-  "@qcode{\"not_a_date_time\"}, @qcode{\"max_date_time\"} and "        \
-  "@qcode{\"min_date_time\"}.\n"                                        \
+  "0, and other fields are ignored.  A struct with a field "           \
+  "@qcode{\"value\"} naming a special value, as "                       \
+  "@code{boost_time_duration_abs} returns one, is that value.\n"        \
+  "@item A string in @qcode{\"HH:MM:SS.fff\"} format (hours of any "    \
+  "length), one of the five names @qcode{\"pos_infin\"}, "              \
+  "@qcode{\"neg_infin\"}, @qcode{\"not_a_date_time\"}, "                \
+  "@qcode{\"max_date_time\"} and @qcode{\"min_date_time\"}, or "        \
+  "@qcode{\"+infinity\"} and @qcode{\"-infinity\"} as the infinities "  \
+  "are written.  A cell holding one string is that string.\n"           \
   "@item 3 or 4 numeric arguments: @var{hours}, @var{minutes}, "        \
   "@var{seconds}[, @var{fractional_seconds}], the fourth counting "     \
   "microseconds.\n"                                                     \
@@ -158,6 +162,7 @@ namespace boost_oct
       void read_numbers (const octave_value_list& args, int start, int end,
                          common_size& size, group g);
 
+      void read_texts (const octave_value& v, common_size& size);
       boost::posix_time::time_duration one_text () const;
       boost::posix_time::time_duration parse_text (const std::string& text) const;
 
@@ -166,7 +171,9 @@ namespace boost_oct
       std::optional<numbers> m_parts[4];   // the number form ...
       int m_part_count;                    // ... of 3 or 4 numbers
       std::vector<number_field> m_fields;  // the struct form
-      std::optional<text_items> m_texts;   // the text forms
+      std::optional<text_items> m_texts;   // the text forms ...
+      const char *m_texts_name;            // ... named so in messages
+      bool m_names_only;                   // a record's special value
       boost::posix_time::time_duration m_one;  // the one text, decoded
       std::exception_ptr m_one_failed;     // ... or why it is not
     };
