@@ -305,11 +305,16 @@ namespace boost_oct
           m_scalars[k] = 0;
         return;
       }
+    // The host fills every new array with zeros, a pass over its memory
+    // that cannot be interrupted: a poll after each column, so that a
+    // record of many fields and many elements answers Ctrl+C within one
+    // column's filling.
     m_arrays.reserve (m_count);
     for (std::size_t k = 0; k < m_count; k++)
       {
         m_arrays.emplace_back (size.dims ());
         m_columns[k] = m_arrays.back ().fortran_vec ();
+        octave_quit ();
       }
   }
 
