@@ -115,7 +115,7 @@ namespace boost_oct
       const char *m_who;
       numbers m_value;
       std::string m_unit_name;
-      ChronoUnit m_unit;
+      chrono_unit m_unit;
     };
 
     // VALUE1, UNIT1, VALUE2, UNIT2: the counts A and B.
@@ -227,7 +227,7 @@ namespace boost_oct
       duration_and_target (const char *who, const octave_value_list& args);
 
       const common_size& size () const { return m_size; }
-      ChronoUnit target () const { return m_target; }
+      chrono_unit target () const { return m_target; }
 
       // OP (N) of element I.
       template <typename Op>
@@ -240,7 +240,7 @@ namespace boost_oct
       duration_arg m_duration;
       std::string m_target_name;
       common_size m_size;
-      ChronoUnit m_target;
+      chrono_unit m_target;
     };
 
     // An operation's value, or its failure raised as "WHO: WHY".

@@ -51,20 +51,7 @@ namespace boost_oct
   void
   number_current_error (octave_idx_type i)
   {
-    const std::string suffix = " (element " + std::to_string (i + 1) + ")";
-    try
-      {
-        throw;
-      }
-    catch (octave::execution_exception& e)
-      {
-        e.set_message (e.message () + suffix);
-        throw;
-      }
-    catch (const std::exception& e)
-      {
-        error ("%s%s", e.what (), suffix.c_str ());
-      }
+    raise_as_error ("", " (element " + std::to_string (i + 1) + ")");
   }
 
   numbers::numbers (const char *who, const octave_value& v, const char *name)

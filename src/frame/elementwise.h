@@ -159,8 +159,9 @@ namespace boost_oct
   // Elements between two polls of the host's interrupt check.
   constexpr octave_idx_type element_poll = 32768;
 
-  // Adds " (element K)" to the message of the error being handled, K being
-  // I + 1, and raises it again.  Called from a catch block.
+  // Raises the exception being handled as an Octave error (raise_as_error)
+  // with " (element K)" added to its message, K being I + 1.  Called from a
+  // catch block.
   [[noreturn]] void number_current_error (octave_idx_type i);
 
   // Runs OP (i) for every element i of SIZE, in storage order, polling for
@@ -184,18 +185,6 @@ namespace boost_oct
               op (i);
             octave_quit ();
           }
-      }
-    catch (const octave::interrupt_exception&)
-      {
-        throw;
-      }
-    catch (const octave::exit_exception&)
-      {
-        throw;
-      }
-    catch (const std::bad_alloc&)
-      {
-        throw;
       }
     catch (...)
       {
