@@ -55,14 +55,10 @@ boost_time_duration_abs (-1, 0, 0)
 {
   boost_oct::nargin_at_least (args, 1);
   const td::one_duration a (who, args);
-  const auto abs_of = [&] (octave_idx_type i)
-  {
-    return td::abs (a.td (i)).or_fail (who);
-  };
-  if (a.size.scalar ())
+  if (a.size ().scalar ())
     {
       // A special result is named.
-      const td::duration r = abs_of (0);
+      const td::duration r = a.at (0, td::abs).or_fail (who);
       if (! r.is_special ())
         return td::time_duration_to_short_struct (r);
       octave_scalar_map m;
@@ -71,7 +67,7 @@ boost_time_duration_abs (-1, 0, 0)
                                                   : "pos_infin"));
       return m;
     }
-  return td::each_record (a.size, td::records::short_form, abs_of);
+  return td::each_record (who, a, td::records::short_form, td::abs);
 }
 
 /*

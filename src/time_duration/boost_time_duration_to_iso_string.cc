@@ -44,9 +44,9 @@ boost_time_duration_to_iso_string (10, 0, 1, 123456789)
 {
   boost_oct::nargin_at_least (args, 1);
   const td::one_duration a (who, args);
-  return boost_oct::each_text (a.size, [&] (octave_idx_type i)
+  return boost_oct::each_text (who, a, [&] (const td::duration& d)
   {
-    return td::iso_text (td::formattable (a.td (i)).or_fail (who));
+    return td::iso_text (td::formattable (d).or_fail (who));
   });
 }
 

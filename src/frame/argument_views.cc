@@ -15,45 +15,10 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-#include "elementwise.h"
-
-#include <stdexcept>
-#include <string>
+#include "argument_views.h"
 
 namespace boost_oct
 {
-  const dim_vector&
-  one_element ()
-  {
-    static const dim_vector dv (1, 1);
-    return dv;
-  }
-
-  void
-  common_size::take (const dim_vector& dv, bool array_form)
-  {
-    if (array_form)
-      m_array = true;
-    if (dv.numel () == 1)
-      return;   // applies to every element of the others
-    m_array = true;
-    if (! m_sized)
-      {
-        m_dims = dv;
-        m_sized = true;
-        return;
-      }
-    if (! (dv == *m_dims))
-      fail (m_who, "arguments must be scalars or arrays of one common size "
-            "(%s and %s given)", m_dims->str ().c_str (), dv.str ().c_str ());
-  }
-
-  void
-  number_current_error (octave_idx_type i)
-  {
-    raise_as_error ("", " (element " + std::to_string (i + 1) + ")");
-  }
-
   numbers::numbers (const char *who, const octave_value& v, const char *name)
     : m_who (who), m_name (name), m_kind (kind::scalar), m_dims (),
       m_step (v.numel () == 1 ? 0 : 1), m_one_real (0),
@@ -208,111 +173,4 @@ namespace boost_oct
       }
     return v.string_value ();
   }
-
-  texts::texts (const common_size& size)
-    : m_scalar (size.scalar ()), m_one (),
-      m_cell (size.scalar () ? dim_vector (0, 0) : size.dims ())
-  { }
-
-  void
-  texts::set (octave_idx_type i, const std::string& s)
-  {
-    if (m_scalar)
-      m_one = s;
-    else
-      m_cell(i) = text_value (s);
-  }
-
-  octave_value
-  texts::value () const
-  {
-    if (m_scalar)
-      return text_value (m_one);
-    return octave_value (m_cell);
-  }
-
-  namespace
-  {
-    // NAMES as the host's field names.
-    octave_fields
-    keys_of (std::initializer_list<const char *> names)
-    {
-      if (names.size () > record_of_arrays::max_fields)
-        throw std::length_error ("record_of_arrays: too many fields");
-      const char *list[record_of_arrays::max_fields + 1];
-      std::size_t n = 0;
-      for (const char *name : names)
-        list[n++] = name;
-      list[n] = nullptr;
-      return octave_fields (list);
-    }
-
-    common_size
-    size_of (const dim_vector& dv)
-    {
-      common_size size ("");
-      size.take (dv, true);
-      return size;
-    }
-  }
-
-  field_names::field_names (std::initializer_list<const char *> names)
-    : m_keys (keys_of (names))
-  { }
-
-  record_of_arrays::record_of_arrays (const dim_vector& dv,
-                                      std::initializer_list<const char *> names)
-    : m_keys (keys_of (names)), m_count (m_keys.nfields ()), m_scalar (false)
-  {
-    make_columns (size_of (dv));
-  }
-
-  record_of_arrays::record_of_arrays (const common_size& size,
-                                      std::initializer_list<const char *> names)
-    : m_keys (keys_of (names)), m_count (m_keys.nfields ()),
-      m_scalar (size.scalar ())
-  {
-    make_columns (size);
-  }
-
-  record_of_arrays::record_of_arrays (const common_size& size,
-                                      const field_names& names)
-    : m_keys (names.keys ()), m_count (names.size ()),
-      m_scalar (size.scalar ())
-  {
-    make_columns (size);
-  }
-
-  void
-  record_of_arrays::make_columns (const common_size& size)
-  {
-    if (m_scalar)
-      {
-        for (std::size_t k = 0; k < m_count; k++)
-          m_scalars[k] = 0;
-        return;
-      }
-    // The host fills every new array with zeros, a pass over its memory
-    // that cannot be interrupted: a poll after each column, so that a
-    // record of many fields and many elements answers Ctrl+C within one
-    // column's filling.
-    m_arrays.reserve (m_count);
-    for (std::size_t k = 0; k < m_count; k++)
-      {
-        m_arrays.emplace_back (size.dims ());
-        m_columns[k] = m_arrays.back ().fortran_vec ();
-        octave_quit ();
-      }
-  }
-
-  octave_scalar_map
-  record_of_arrays::map () const
-  {
-    octave_scalar_map m (m_keys);
-    for (std::size_t k = 0; k < m_count; k++)
-      m.contents (octave_idx_type (k))
-        = m_scalar ? octave_value (m_scalars[k]) : octave_value (m_arrays[k]);
-    return m;
-  }
-
 }
