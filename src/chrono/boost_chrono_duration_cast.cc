@@ -46,7 +46,7 @@ v = boost_chrono_duration_cast (1, 'hours', 'seconds')
 {
   boost_oct::nargin_exactly (args, 3);
   const chrono::duration_and_target d (who, args);
-  return chrono::each_real (who, d, [&] (std::int64_t ns)
+  return boost_oct::each_real (who, d, [&] (std::int64_t ns)
   {
     return chrono::from_nanoseconds (ns, d.target ());
   });

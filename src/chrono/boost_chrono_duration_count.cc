@@ -45,7 +45,7 @@ cnt = boost_chrono_duration_count ([1, 2, 3], 'ms')
 {
   boost_oct::nargin_exactly (args, 2);
   const chrono::one_duration d (who, args);
-  return chrono::each_real (who, d, [] (std::int64_t ns) { return ns; });
+  return boost_oct::each_real (who, d, [] (std::int64_t ns) { return ns; });
 }
 
 /*

@@ -41,7 +41,7 @@ r = boost_chrono_duration_divide_by_duration (10, 'seconds', 2, 'seconds')
 {
   boost_oct::nargin_exactly (args, 4);
   const chrono::two_durations d (who, args);
-  return chrono::each_real (who, d, chrono::checked_ratio);
+  return boost_oct::each_real (who, d, chrono::checked_ratio);
 }
 
 /*

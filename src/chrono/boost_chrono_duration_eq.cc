@@ -44,7 +44,7 @@ tf = boost_chrono_duration_eq (1000, 'milliseconds', 1, 'seconds')
 {
   boost_oct::nargin_exactly (args, 4);
   const chrono::two_durations d (who, args);
-  return chrono::each_logical (d, std::equal_to<std::int64_t> ());
+  return boost_oct::each_logical (who, d, std::equal_to<std::int64_t> ());
 }
 
 /*

@@ -43,7 +43,7 @@ tf = boost_chrono_duration_ge (30, 'seconds', 1, 'minutes')
 {
   boost_oct::nargin_exactly (args, 4);
   const chrono::two_durations d (who, args);
-  return chrono::each_logical (d, std::greater_equal<std::int64_t> ());
+  return boost_oct::each_logical (who, d, std::greater_equal<std::int64_t> ());
 }
 
 /*

@@ -43,7 +43,7 @@ tf = boost_chrono_duration_lt (1, 'minutes', 30, 'seconds')
 {
   boost_oct::nargin_exactly (args, 4);
   const chrono::two_durations d (who, args);
-  return chrono::each_logical (d, std::less<std::int64_t> ());
+  return boost_oct::each_logical (who, d, std::less<std::int64_t> ());
 }
 
 /*

@@ -43,7 +43,7 @@ tf = boost_chrono_duration_ne (61, 'seconds', 1, 'minutes')
 {
   boost_oct::nargin_exactly (args, 4);
   const chrono::two_durations d (who, args);
-  return chrono::each_logical (d, std::not_equal_to<std::int64_t> ());
+  return boost_oct::each_logical (who, d, std::not_equal_to<std::int64_t> ());
 }
 
 /*

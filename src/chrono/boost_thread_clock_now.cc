@@ -48,22 +48,10 @@ t = boost_thread_clock_now ();
       return chrono::duration_record (
         chrono::ns_since_epoch (boost::chrono::thread_clock::now ()));
     }
-  catch (const octave::execution_exception&)
+  catch (...)
     {
-      throw;
-    }
-  catch (const octave::interrupt_exception&)
-    {
-      throw;
-    }
-  catch (const std::bad_alloc&)
-    {
-      throw;
-    }
-  catch (const std::exception& e)
-    {
-      boost_oct::fail (who, "thread clock not supported on this platform: %s",
-                       e.what ());
+      boost_oct::raise_as_error (std::string (who) + ": thread clock not "
+                                 "supported on this platform: ");
     }
 }
 

@@ -39,13 +39,13 @@ namespace boost_oct
                                 const char *unit_name)
       : m_who (who), m_value (who, args(pos), value_name),
         m_unit_name (read_unit (who, args, pos + 1, unit_name)),
-        m_unit (ChronoUnit::Nanoseconds)
+        m_unit (chrono_unit::nanoseconds)
     { }
 
     bool
     duration_arg::find_unit ()
     {
-      const outcome<ChronoUnit> unit = find_chrono_unit (m_unit_name);
+      const outcome<chrono_unit> unit = find_chrono_unit (m_unit_name);
       if (unit)
         m_unit = *unit;
       return bool (unit);
@@ -112,7 +112,7 @@ namespace boost_oct
                                               const octave_value_list& args)
       : m_duration (who, args, 0, "COUNT", "UNIT"),
         m_target_name (read_unit (who, args, 2, "TARGET_UNIT")),
-        m_size (who), m_target (ChronoUnit::Nanoseconds)
+        m_size (who), m_target (chrono_unit::nanoseconds)
     {
       m_size.take (m_duration.value ());
       m_duration.look_up ();

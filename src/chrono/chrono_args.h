@@ -37,10 +37,11 @@
 // element's duration, and in a call whose UNIT is unknown, before the
 // unit, as a zero divisor of a scalar call is reported whatever the unit.
 //
-// Each argument list has its reader below, which does steps 1 and 2 and
-// hands an element's converted numbers to an operation (at); each_record,
-// each_real and each_logical run an operation over every element and build
-// the result, so that a function's body reads as its arithmetic.
+// Each argument list has its reader below (size () and at (i, op), the
+// frame's reader contract), which does steps 1 and 2 and hands an
+// element's converted numbers to an operation; each_record below and the
+// frame's each_real and each_logical run an operation over every element
+// and build the result, so that a function's body reads as its arithmetic.
 
 #ifndef BOCT_CHRONO_ARGS_H
 #define BOCT_CHRONO_ARGS_H
@@ -115,7 +116,7 @@ namespace boost_oct
       const char *m_who;
       numbers m_value;
       std::string m_unit_name;
-      ChronoUnit m_unit;
+      chrono_unit m_unit;
     };
 
     // VALUE1, UNIT1, VALUE2, UNIT2: the counts A and B.
@@ -227,7 +228,7 @@ namespace boost_oct
       duration_and_target (const char *who, const octave_value_list& args);
 
       const common_size& size () const { return m_size; }
-      ChronoUnit target () const { return m_target; }
+      chrono_unit target () const { return m_target; }
 
       // OP (N) of element I.
       template <typename Op>
@@ -240,56 +241,17 @@ namespace boost_oct
       duration_arg m_duration;
       std::string m_target_name;
       common_size m_size;
-      ChronoUnit m_target;
+      chrono_unit m_target;
     };
 
-    // An operation's value, or its failure raised as "WHO: WHY".
-    template <typename T>
-    const T& value_or_fail (const char *who, const outcome<T>& r)
-    {
-      return r.or_fail (who);
-    }
-
-    template <typename T>
-    T value_or_fail (const char *, T v)
-    {
-      return v;
-    }
-
-    // The results of a call: OP run on every element of the reader R (an
-    // element that fails, or an OP that gives a failure, ends the call
-    // with that element's error), each result of the call's size.
-
-    // OP gives a nanosecond count: a duration record, its "count" an array
-    // in an array call.
+    // OP run on every element of the reader R (see the frame's
+    // element_loop.h), giving a nanosecond count (or its outcome): a
+    // duration record, its "count" an array in an array call.  The frame's
+    // each_real and each_logical give numbers and truth values.
     template <typename Reader, typename Op>
-    octave_value each_record (const char *who, const Reader& r, Op op)
+    octave_value each_record (const char *who, const Reader& r, Op&& op)
     {
-      return duration_record (boost_oct::each_real (
-        r.size (), [&] (octave_idx_type i)
-        {
-          return double (value_or_fail (who, r.at (i, op)));
-        }));
-    }
-
-    // OP gives a number: a double array.
-    template <typename Reader, typename Op>
-    octave_value each_real (const char *who, const Reader& r, Op op)
-    {
-      return boost_oct::each_real (r.size (), [&] (octave_idx_type i)
-      {
-        return double (value_or_fail (who, r.at (i, op)));
-      });
-    }
-
-    // OP gives a truth value: a logical array.
-    template <typename Reader, typename Op>
-    octave_value each_logical (const Reader& r, Op op)
-    {
-      return boost_oct::each_logical (r.size (), [&] (octave_idx_type i)
-      {
-        return bool (r.at (i, op));
-      });
+      return duration_record (boost_oct::each_real (who, r, op));
     }
   }
 }

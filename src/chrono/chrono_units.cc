@@ -31,31 +31,31 @@ namespace boost_oct
 {
   namespace chrono
   {
-    outcome<ChronoUnit>
+    outcome<chrono_unit>
     find_chrono_unit (const std::string& name)
     {
       // Built on the first lookup; C++11 makes that one-time
       // initialisation safe against concurrent first calls, and a failed
       // build is retried.
-      static const std::map<std::string, ChronoUnit> unit_map = {
-        {"hours", ChronoUnit::Hours},
-        {"hour", ChronoUnit::Hours},
-        {"h", ChronoUnit::Hours},
-        {"minutes", ChronoUnit::Minutes},
-        {"minute", ChronoUnit::Minutes},
-        {"min", ChronoUnit::Minutes},
-        {"seconds", ChronoUnit::Seconds},
-        {"second", ChronoUnit::Seconds},
-        {"s", ChronoUnit::Seconds},
-        {"milliseconds", ChronoUnit::Milliseconds},
-        {"millisecond", ChronoUnit::Milliseconds},
-        {"ms", ChronoUnit::Milliseconds},
-        {"microseconds", ChronoUnit::Microseconds},
-        {"microsecond", ChronoUnit::Microseconds},
-        {"us", ChronoUnit::Microseconds},
-        {"nanoseconds", ChronoUnit::Nanoseconds},
-        {"nanosecond", ChronoUnit::Nanoseconds},
-        {"ns", ChronoUnit::Nanoseconds},
+      static const std::map<std::string, chrono_unit> unit_map = {
+        {"hours", chrono_unit::hours},
+        {"hour", chrono_unit::hours},
+        {"h", chrono_unit::hours},
+        {"minutes", chrono_unit::minutes},
+        {"minute", chrono_unit::minutes},
+        {"min", chrono_unit::minutes},
+        {"seconds", chrono_unit::seconds},
+        {"second", chrono_unit::seconds},
+        {"s", chrono_unit::seconds},
+        {"milliseconds", chrono_unit::milliseconds},
+        {"millisecond", chrono_unit::milliseconds},
+        {"ms", chrono_unit::milliseconds},
+        {"microseconds", chrono_unit::microseconds},
+        {"microsecond", chrono_unit::microseconds},
+        {"us", chrono_unit::microseconds},
+        {"nanoseconds", chrono_unit::nanoseconds},
+        {"nanosecond", chrono_unit::nanoseconds},
+        {"ns", chrono_unit::nanoseconds},
       };
 
       std::string lowered = name;
@@ -64,7 +64,7 @@ namespace boost_oct
 
       const auto it = unit_map.find (lowered);
       if (it == unit_map.end ())
-        return outcome<ChronoUnit>::failure ("unknown time unit");
+        return outcome<chrono_unit>::failure ("unknown time unit");
       return it->second;
     }
 
@@ -76,31 +76,31 @@ namespace boost_oct
              name.c_str ());
     }
 
-    ChronoUnit
+    chrono_unit
     parse_chrono_unit (const std::string& name)
     {
-      const outcome<ChronoUnit> unit = find_chrono_unit (name);
+      const outcome<chrono_unit> unit = find_chrono_unit (name);
       if (! unit)
         unknown_chrono_unit (name);
       return *unit;
     }
 
     const char *
-    chrono_unit_name (ChronoUnit unit)
+    chrono_unit_name (chrono_unit unit)
     {
       switch (unit)
         {
-        case ChronoUnit::Hours:
+        case chrono_unit::hours:
           return "hours";
-        case ChronoUnit::Minutes:
+        case chrono_unit::minutes:
           return "minutes";
-        case ChronoUnit::Seconds:
+        case chrono_unit::seconds:
           return "seconds";
-        case ChronoUnit::Milliseconds:
+        case chrono_unit::milliseconds:
           return "milliseconds";
-        case ChronoUnit::Microseconds:
+        case chrono_unit::microseconds:
           return "microseconds";
-        case ChronoUnit::Nanoseconds:
+        case chrono_unit::nanoseconds:
           break;
         }
       return "nanoseconds";
@@ -129,28 +129,28 @@ namespace boost_oct
     }
 
     std::int64_t
-    nanoseconds_per (ChronoUnit unit)
+    nanoseconds_per (chrono_unit unit)
     {
       switch (unit)
         {
-        case ChronoUnit::Hours:
+        case chrono_unit::hours:
           return ns_of<bc::hours::period> (1);
-        case ChronoUnit::Minutes:
+        case chrono_unit::minutes:
           return ns_of<bc::minutes::period> (1);
-        case ChronoUnit::Seconds:
+        case chrono_unit::seconds:
           return ns_of<bc::seconds::period> (1);
-        case ChronoUnit::Milliseconds:
+        case chrono_unit::milliseconds:
           return ns_of<bc::milliseconds::period> (1);
-        case ChronoUnit::Microseconds:
+        case chrono_unit::microseconds:
           return ns_of<bc::microseconds::period> (1);
-        case ChronoUnit::Nanoseconds:
+        case chrono_unit::nanoseconds:
           break;
         }
       return 1;
     }
 
     outcome<std::int64_t>
-    to_nanoseconds (std::int64_t count, ChronoUnit unit)
+    to_nanoseconds (std::int64_t count, chrono_unit unit)
     {
       // duration_cast multiplies in 64 bits without a test: refuse what
       // would wrap before it runs.
@@ -161,38 +161,38 @@ namespace boost_oct
 
       switch (unit)
         {
-        case ChronoUnit::Hours:
+        case chrono_unit::hours:
           return ns_of<bc::hours::period> (count);
-        case ChronoUnit::Minutes:
+        case chrono_unit::minutes:
           return ns_of<bc::minutes::period> (count);
-        case ChronoUnit::Seconds:
+        case chrono_unit::seconds:
           return ns_of<bc::seconds::period> (count);
-        case ChronoUnit::Milliseconds:
+        case chrono_unit::milliseconds:
           return ns_of<bc::milliseconds::period> (count);
-        case ChronoUnit::Microseconds:
+        case chrono_unit::microseconds:
           return ns_of<bc::microseconds::period> (count);
-        case ChronoUnit::Nanoseconds:
+        case chrono_unit::nanoseconds:
           break;
         }
       return count;
     }
 
     std::int64_t
-    from_nanoseconds (std::int64_t ns, ChronoUnit unit)
+    from_nanoseconds (std::int64_t ns, chrono_unit unit)
     {
       switch (unit)
         {
-        case ChronoUnit::Hours:
+        case chrono_unit::hours:
           return count_of<bc::hours::period> (ns);
-        case ChronoUnit::Minutes:
+        case chrono_unit::minutes:
           return count_of<bc::minutes::period> (ns);
-        case ChronoUnit::Seconds:
+        case chrono_unit::seconds:
           return count_of<bc::seconds::period> (ns);
-        case ChronoUnit::Milliseconds:
+        case chrono_unit::milliseconds:
           return count_of<bc::milliseconds::period> (ns);
-        case ChronoUnit::Microseconds:
+        case chrono_unit::microseconds:
           return count_of<bc::microseconds::period> (ns);
-        case ChronoUnit::Nanoseconds:
+        case chrono_unit::nanoseconds:
           break;
         }
       return ns;

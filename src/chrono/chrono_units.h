@@ -46,21 +46,21 @@ namespace boost_oct
   namespace chrono
   {
     // The units, in the order of their values 0 to 5.
-    enum class ChronoUnit
+    enum class chrono_unit
     {
-      Hours,
-      Minutes,
-      Seconds,
-      Milliseconds,
-      Microseconds,
-      Nanoseconds
+      hours,
+      minutes,
+      seconds,
+      milliseconds,
+      microseconds,
+      nanoseconds
     };
 
     // The unit that NAME names: one of the plural names, the singular
     // names or the abbreviations, compared without regard to letter case
     // (ASCII, the whole string, nothing trimmed).  Any other name is the
     // failure "unknown time unit".
-    outcome<ChronoUnit> find_chrono_unit (const std::string& name);
+    outcome<chrono_unit> find_chrono_unit (const std::string& name);
 
     // Raises the error "unknown time unit: 'NAME'. Valid units: ...", NAME
     // as the caller wrote it; that message carries no function name.
@@ -68,22 +68,22 @@ namespace boost_oct
 
     // The unit that NAME names, as find_chrono_unit finds it; an unknown
     // name raises the error of unknown_chrono_unit.
-    ChronoUnit parse_chrono_unit (const std::string& name);
+    chrono_unit parse_chrono_unit (const std::string& name);
 
     // The plural name of UNIT ("hours").
-    const char *chrono_unit_name (ChronoUnit unit);
+    const char *chrono_unit_name (chrono_unit unit);
 
     // Nanoseconds in one UNIT.
-    std::int64_t nanoseconds_per (ChronoUnit unit);
+    std::int64_t nanoseconds_per (chrono_unit unit);
 
     // The nanosecond count of COUNT whole UNITs, through Boost.Chrono's
     // duration_cast from the unit's own duration type; the failure "out of
     // range" when it does not fit in signed 64 bits.
-    outcome<std::int64_t> to_nanoseconds (std::int64_t count, ChronoUnit unit);
+    outcome<std::int64_t> to_nanoseconds (std::int64_t count, chrono_unit unit);
 
     // NS nanoseconds as a whole count of UNIT, truncated toward zero
     // (Boost.Chrono's duration_cast to the unit's own duration type).
-    std::int64_t from_nanoseconds (std::int64_t ns, ChronoUnit unit);
+    std::int64_t from_nanoseconds (std::int64_t ns, chrono_unit unit);
   }
 }
 

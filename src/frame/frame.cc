@@ -32,7 +32,16 @@ namespace boost_oct
       {
         return octave_value_list (body (who, args));
       }
-    catch (const octave::execution_exception&)
+    catch (...)
+      {
+        raise_as_error ();
+      }
+  }
+
+  void
+  raise_as_error (const std::string& prefix, const std::string& suffix)
+  {
+    try
       {
         throw;
       }
@@ -48,9 +57,15 @@ namespace boost_oct
       {
         throw;
       }
+    catch (octave::execution_exception& e)
+      {
+        if (! suffix.empty ())
+          e.set_message (e.message () + suffix);
+        throw;
+      }
     catch (const std::exception& e)
       {
-        error ("%s", e.what ());
+        error ("%s%s%s", prefix.c_str (), e.what (), suffix.c_str ());
       }
   }
 

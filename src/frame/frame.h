@@ -43,6 +43,16 @@ namespace boost_oct
   // Raises the host's usage error for the function being called.
   [[noreturn]] void usage_error ();
 
+  // Raises the exception being handled as an Octave error: the one place
+  // that turns a C++ exception into one, called from a catch (...) block.
+  // The host's interrupts and exit requests and std::bad_alloc go on as
+  // they are, and so does anything that is no std::exception.  An Octave
+  // error keeps its message, SUFFIX added; any other std::exception (such
+  // as Boost's calendar and parsing errors) becomes the Octave error
+  // PREFIX, its what () text, SUFFIX.
+  [[noreturn]] void raise_as_error (const std::string& prefix = "",
+                                    const std::string& suffix = "");
+
   // Argument-count rules.  Each raises the host's usage error for the
   // function being called when ARGS breaks the rule.
   void nargin_at_least (const octave_value_list& args, int n);

@@ -55,14 +55,10 @@ boost_time_duration_abs (-1, 0, 0)
 {
   boost_oct::nargin_at_least (args, 1);
   const td::one_duration a (who, args);
-  const auto abs_of = [&] (octave_idx_type i)
-  {
-    return td::abs (a.td (i)).or_fail (who);
-  };
-  if (a.size.scalar ())
+  if (a.size ().scalar ())
     {
       // A special result is named.
-      const td::duration r = abs_of (0);
+      const td::duration r = a.at (0, td::abs).or_fail (who);
       if (! r.is_special ())
         return td::time_duration_to_short_struct (r);
       octave_scalar_map m;
@@ -71,7 +67,7 @@ boost_time_duration_abs (-1, 0, 0)
                                                   : "pos_infin"));
       return m;
     }
-  return td::each_record (a.size, td::records::short_form, abs_of);
+  return td::each_record (who, a, td::records::short_form, td::abs);
 }
 
 /*
@@ -98,6 +94,30 @@ boost_time_duration_abs (-1, 0, 0)
 ## |min_date_time| is one tick beyond max_date_time: an error, not positive
 ## infinity
 %!error <boost_time_duration_abs: time_duration is out of range> boost_time_duration_abs ('min_date_time')
+
+## A named special result reads back as its value: abs then plus stays at
+## the infinity
+%!test
+%! x = boost_time_duration_abs ("neg_infin");
+%! assert (boost_time_duration_to_simple_string (x), "+infinity");
+%! for k = 1:3
+%!   x = boost_time_duration_abs (boost_time_duration_plus_time_duration (x, 1, 0, 0));
+%! endfor
+%! assert (boost_time_duration_is_pos_infinity (x));
+%! assert (boost_time_duration_is_not_a_date_time (boost_time_duration_abs ("not_a_date_time")));
+%!test
+%! v = struct ("value", {"pos_infin", "neg_infin", "not_a_date_time", "max_date_time", "min_date_time"});
+%! assert (boost_time_duration_eq (v, {"pos_infin", "neg_infin", "not_a_date_time", "max_date_time", "min_date_time"}), true (1, 5));
+%! assert (boost_time_duration_is_not_a_date_time (v), [false, false, true, false, false]);
+%! assert (boost_time_duration_is_neg_infinity (struct ("value", {{"neg_infin"; "pos_infin"}})), [true; false]);
+%!error <^boost_time_duration_abs: field 'value' must name a special value> boost_time_duration_abs (struct ("value", "01:00:00"))
+%!error <^boost_time_duration_abs: field 'value' must be a text or a cell array of texts$> boost_time_duration_abs (struct ("value", 1))
+%!error <^boost_time_duration_eq: field 'value' of TD2 must name a special value .* \(element 2\)$> boost_time_duration_eq (0, 0, 0, struct ("value", {"pos_infin", "x"}))
+
+## A cell of one text is that text: the same record, the same errors
+%!assert (boost_time_duration_abs ({"pos_infin"}), boost_time_duration_abs ("pos_infin"))
+%!assert (boost_time_duration_abs ({"-01:00:00"}), boost_time_duration_abs ("-01:00:00"))
+%!error <^boost_time_duration_abs: time_duration is out of range$> boost_time_duration_abs ({"min_date_time"})
 
 %!error <Invalid call to boost_time_duration_abs> boost_time_duration_abs ()
 %!error <only 1 number is given> boost_time_duration_abs (-1)

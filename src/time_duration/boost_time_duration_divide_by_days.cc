@@ -53,11 +53,7 @@ td = boost_time_duration_divide_by_days (3, 0, 0, 2);
 {
   boost_oct::nargin_at_least (args, 2);
   const td::duration_and_integer a (who, args, "DIVISOR", true);
-  return td::each_record (a.size, td::records::full, [&] (octave_idx_type i)
-  {
-    const td::duration t = a.td (i);
-    return td::divided (t, a.k (i)).or_fail (who);
-  });
+  return td::each_record (who, a, td::records::full, td::divided);
 }
 
 /*

@@ -50,10 +50,7 @@ boost_time_duration_invert_sign (-1, 0, 0)
 {
   boost_oct::nargin_at_least (args, 1);
   const td::one_duration a (who, args);
-  return td::each_record (a.size, td::records::full, [&] (octave_idx_type i)
-  {
-    return td::invert_sign (a.td (i)).or_fail (who);
-  });
+  return td::each_record (who, a, td::records::full, td::invert_sign);
 }
 
 /*

@@ -42,9 +42,9 @@ boost_time_duration_is_pos_infinity ("pos_infin")
 {
   boost_oct::nargin_at_least (args, 1);
   const td::one_duration a (who, args);
-  return boost_oct::each_logical (a.size, [&] (octave_idx_type i)
+  return boost_oct::each_logical (who, a, [] (const td::duration& t)
   {
-    return a.td (i).is_pos_infinity ();
+    return t.is_pos_infinity ();
   });
 }
 

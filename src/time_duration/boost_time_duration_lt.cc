@@ -18,6 +18,8 @@
 
 #include "time_duration_args.h"
 
+#include <functional>
+
 namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_lt, R"--(-*- texinfo -*-
@@ -49,11 +51,7 @@ boost_time_duration_lt (5, 0, 0, 1, 0, 0)
 {
   boost_oct::nargin_at_least (args, 2);
   const td::two_durations a (who, args, td::second_item::compared_duration);
-  return boost_oct::each_logical (a.size, [&] (octave_idx_type i)
-  {
-    const td::duration first = a.td1 (i);
-    return first < a.td2 (i);
-  });
+  return boost_oct::each_logical (who, a, std::less<td::duration> ());
 }
 
 /*

@@ -54,11 +54,7 @@ td = boost_time_duration_minus_time_duration (2, 30, 0, 1, 45, 0);
 {
   boost_oct::nargin_at_least (args, 2);
   const td::two_durations a (who, args, td::second_item::duration);
-  return td::each_record (a.size, td::records::full, [&] (octave_idx_type i)
-  {
-    const td::duration first = a.td1 (i);
-    return td::minus (first, a.td2 (i)).or_fail (who);
-  });
+  return td::each_record (who, a, td::records::full, td::minus);
 }
 
 /*

@@ -18,6 +18,8 @@
 
 #include "time_duration_args.h"
 
+#include <functional>
+
 namespace td = boost_oct::td;
 
 BOCT_DEFUN (boost_time_duration_ne, R"--(-*- texinfo -*-
@@ -50,11 +52,7 @@ boost_time_duration_ne (1, 2, 3, 1, 2, 3)
 {
   boost_oct::nargin_at_least (args, 2);
   const td::two_durations a (who, args, td::second_item::compared_duration);
-  return boost_oct::each_logical (a.size, [&] (octave_idx_type i)
-  {
-    const td::duration first = a.td1 (i);
-    return first != a.td2 (i);
-  });
+  return boost_oct::each_logical (who, a, std::not_equal_to<td::duration> ());
 }
 
 /*

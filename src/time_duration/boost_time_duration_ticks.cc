@@ -46,9 +46,9 @@ boost_time_duration_ticks (0, 0, 0, 1000)
 {
   boost_oct::nargin_at_least (args, 1);
   const td::one_duration a (who, args);
-  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
+  return boost_oct::each_real (who, a, [&] (const td::duration& d)
   {
-    const td::duration t = td::ordinary (a.td (i)).or_fail (who);
+    const td::duration t = td::ordinary (d).or_fail (who);
     return double (t.ticks ());
   });
 }

@@ -44,9 +44,9 @@ boost_time_duration_to_iso_string (10, 0, 1, 123456789)
 {
   boost_oct::nargin_at_least (args, 1);
   const td::one_duration a (who, args);
-  return boost_oct::each_text (a.size, [&] (octave_idx_type i)
+  return boost_oct::each_text (who, a, [&] (const td::duration& d)
   {
-    return td::iso_text (td::formattable (a.td (i)).or_fail (who));
+    return td::iso_text (td::formattable (d).or_fail (who));
   });
 }
 
@@ -65,8 +65,10 @@ boost_time_duration_to_iso_string (10, 0, 1, 123456789)
 %!error <Invalid call to boost_time_duration_to_iso_string> boost_time_duration_to_iso_string ()
 %!error <boost_time_duration_to_iso_string: time_duration is not-a-date-time> boost_time_duration_to_iso_string ('not_a_date_time')
 %!error <boost_time_duration_to_iso_string: a time_duration given as numbers needs hours, minutes and seconds> boost_time_duration_to_iso_string (1, 2)
-%!error <bad lexical cast> boost_time_duration_to_iso_string ('+infinity')
+## The infinities' own texts read back
+%!assert (boost_time_duration_to_iso_string ('+infinity'), '+infinity')
+%!assert (boost_time_duration_to_iso_string ('-infinity'), '-infinity')
 ## Arrays: a cell of texts of the common size
 %!assert (boost_time_duration_to_iso_string ([1, -1], 2, 3, [0, 4]), {'010203', '-010203.000004'})
-%!assert (boost_time_duration_to_iso_string ({'neg_infin'}), {'-infinity'})
+%!assert (boost_time_duration_to_iso_string ({'neg_infin', '01:00:00'}), {'-infinity', '010000'})
 */

@@ -44,9 +44,9 @@ boost_time_duration_to_simple_string (10, 0, 1, 123456789)
 {
   boost_oct::nargin_at_least (args, 1);
   const td::one_duration a (who, args);
-  return boost_oct::each_text (a.size, [&] (octave_idx_type i)
+  return boost_oct::each_text (who, a, [&] (const td::duration& d)
   {
-    return td::simple_text (td::formattable (a.td (i)).or_fail (who));
+    return td::simple_text (td::formattable (d).or_fail (who));
   });
 }
 
@@ -106,13 +106,16 @@ boost_time_duration_to_simple_string (10, 0, 1, 123456789)
 %!error <^boost_time_duration_to_simple_string: field 'hours' must be a real numeric scalar or array$> boost_time_duration_to_simple_string (struct ("hours", "1"))
 
 ## Arrays: numbers, struct fields, struct arrays and cells of texts give a
-## cell of texts of the common size; a cell is an array even with one text
+## cell of texts of the common size; a cell of one text is that text, as
+## are its errors
 %!assert (boost_time_duration_to_simple_string ([1; 2], 0, [0; 30]), {'01:00:00'; '02:00:30'})
 %!assert (boost_time_duration_to_simple_string (1, [0, 1; 2, 3], 0), {'01:00:00', '01:01:00'; '01:02:00', '01:03:00'})
 %!assert (boost_time_duration_to_simple_string (struct ("hours", {1, 2})), {'01:00:00', '02:00:00'})
 %!assert (boost_time_duration_to_simple_string (struct ("hours", [1, 2], "seconds", 5)), {'01:00:05', '02:00:05'})
 %!assert (boost_time_duration_to_simple_string ({'pos_infin', '-1:2:3.5'}), {'+infinity', '-01:02:03.500000'})
-%!assert (boost_time_duration_to_simple_string ({'01:00:00'}), {'01:00:00'})
+%!assert (boost_time_duration_to_simple_string ({'01:00:00'}), '01:00:00')
+%!error <^boost_time_duration_to_simple_string: time_duration is not-a-date-time$> boost_time_duration_to_simple_string ({'not_a_date_time'})
+%!error <^bad lexical cast: source type value could not be interpreted as target$> boost_time_duration_to_simple_string ({'x'})
 %!assert (boost_time_duration_to_simple_string (zeros (0, 3), 0, 0), cell (0, 3))
 %!assert (boost_time_duration_to_simple_string (cell (2, 0)), cell (2, 0))
 %!assert (boost_time_duration_to_simple_string (struct ("hours", {})), cell (0, 0))
@@ -123,6 +126,38 @@ boost_time_duration_to_simple_string (10, 0, 1, 123456789)
 %!error <^boost_time_duration_to_simple_string: TD must be a text or a cell array of texts \(element 2\)$> boost_time_duration_to_simple_string ({'01:00:00', 5})
 %!error <^boost_time_duration_to_simple_string: field 'hours' must hold one number in each element of a struct array \(element 2\)$> boost_time_duration_to_simple_string (struct ("hours", {1, [1, 2]}))
 %!error <^boost_time_duration_to_simple_string: HOURS must be a finite value, got nan \(element 3\)$> boost_time_duration_to_simple_string ([1, 2, NaN, 3e15], 0, 0)
+## What is written reads back, every duration included: random tick counts
+## of every size up to the ends of the range (hours beyond 2^31 - 1 among
+## them), the two ends and the infinities.  The text read back is the same
+## duration (compared exactly, in ticks) and writes the same text, and so
+## do the records made from it.
+%!test
+%! rand ("seed", 25); randn ("seed", 25);
+%! n = 2000;
+%! hi = int64 (floor (rand (n, 1) * 2^32) - 2^31);
+%! lo = int64 (floor (rand (n, 1) * 2^32));
+%! huge = hi * int64 (2^32) + lo;
+%! bits = floor (rand (n, 1) * 54);
+%! small = int64 (round ((rand (n, 1) - 0.5) .* 2 .^ bits));
+%! t = [huge; small];
+%! t = t(t >= -intmax ("int64") & t <= intmax ("int64") - 2);
+%! s = boost_time_duration_to_simple_string (0, 0, 0, t);
+%! assert (all (boost_time_duration_eq (s, 0, 0, 0, t)));
+%! assert (boost_time_duration_to_simple_string (s), s);
+%! assert (sum (abs (double (t)) >= 2^31 * 3.6e9) > 100);
+%! r = boost_time_duration_plus_time_duration (s, 0, 0, 0);
+%! assert (all (boost_time_duration_eq (r, 0, 0, 0, t)));
+%! assert (boost_time_duration_to_simple_string (r), s);
+%! special = {"max_date_time", "min_date_time", "pos_infin", "neg_infin"};
+%! s = boost_time_duration_to_simple_string (special);
+%! assert (s, {"2562047788:00:54.775805", "-2562047788:00:54.775807", "+infinity", "-infinity"});
+%! assert (all (boost_time_duration_eq (s, special)));
+%! assert (all (boost_time_duration_eq (boost_time_duration_plus_time_duration (s, 0, 0, 0), special)));
+%!error <^boost_time_duration_to_simple_string: time_duration is out of range$> boost_time_duration_to_simple_string ("2562047788:00:54.775806")
+%!error <^boost_time_duration_to_simple_string: time_duration is out of range$> boost_time_duration_to_simple_string ("-2562047788:00:54.775808")
+%!error <^bad lexical cast> boost_time_duration_to_simple_string ("99999999999999999999:00:00")
+%!assert (boost_time_duration_to_simple_string ("3000000:1-2,3"), "3000000:01:02.300000")
+
 ## The rules of every input form: the fourth number counts microseconds,
 ## fractions are dropped toward zero, one negative part makes the whole
 ## duration negative, struct fields are optional and others ignored, and

@@ -47,9 +47,9 @@ boost_time_duration_total_milliseconds (1, 2, 3, 123456789)
 {
   boost_oct::nargin_at_least (args, 1);
   const td::one_duration a (who, args);
-  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
+  return boost_oct::each_real (who, a, [&] (const td::duration& d)
   {
-    const td::duration t = td::ordinary (a.td (i)).or_fail (who);
+    const td::duration t = td::ordinary (d).or_fail (who);
     return double (t.total_milliseconds ());
   });
 }

@@ -18,7 +18,8 @@
 
 #include "time_duration_args.h"
 
-#include <boost/date_time/time_parsing.hpp>
+#include <boost/lexical_cast.hpp>
+#include <boost/tokenizer.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,8 @@ namespace boost_oct
             { "HOURS of TD2", "MINUTES of TD2", "SECONDS of TD2",
               "FRACTIONAL_SECONDS of TD2" } };
       const char *const text_names[3] = { "TD", "TD1", "TD2" };
+      const char *const value_names[3]
+        = { "field 'value'", "field 'value' of TD1", "field 'value' of TD2" };
 
       [[noreturn]] void
       too_few_numbers (const char *who, int available, int from)
@@ -125,6 +128,64 @@ namespace boost_oct
         return true;
       }
 
+      // Boost's delimited reader, str_from_delimited_time_duration, with
+      // the hours read in 64 bits (Boost reads them as an int, so that
+      // the texts of durations beyond 2^31 - 1 hours, which its writers
+      // write, did not read back): tokens split at any of "-:,.", empty
+      // ones dropped, hours, minutes and seconds as numbers and the
+      // fraction cut or scaled to six digits, a leading "-" making the
+      // duration negative.  A duration beyond the ordinary range is
+      // refused with the error of WHO "time_duration is out of range".
+      pt::time_duration
+      read_delimited (const char *who, const std::string& text)
+      {
+        const bool negative = text.at (0) == '-';
+        const boost::char_separator<char> separators ("-:,.");
+        const boost::tokenizer<boost::char_separator<char>> tokens
+          (text, separators);
+        std::int64_t hours = 0;
+        unsigned short minutes = 0;
+        unsigned short seconds = 0;
+        std::int64_t fraction = 0;
+        const int precision = pt::time_duration::num_fractional_digits ();
+        int pos = 0;
+        for (const std::string& token : tokens)
+          {
+            switch (pos++)
+              {
+              case 0:
+                hours = boost::lexical_cast<std::int64_t> (token);
+                break;
+              case 1:
+                minutes = boost::lexical_cast<unsigned short> (token);
+                break;
+              case 2:
+                seconds = boost::lexical_cast<unsigned short> (token);
+                break;
+              case 3:
+                {
+                  const int digits = int (token.size ());
+                  fraction = boost::lexical_cast<std::int64_t>
+                               (token.substr (0, precision));
+                  for (int k = digits; k < precision; k++)
+                    fraction *= 10;
+                }
+                break;
+              default:
+                break;
+              }
+          }
+        // Hours of up to 2^63 - 1 and the other parts far below it: the
+        // tick count fits 128 bits.
+        const __int128 size
+          = (__int128 (hours) * 3600 + minutes * 60 + seconds)
+            * pt::time_duration::ticks_per_second () + fraction;
+        const __int128 t = negative ? -size : size;
+        if (t < min_ordinary_ticks || t > max_ordinary_ticks)
+          fail (who, "%s", out_of_range);
+        return from_ticks (std::int64_t (t)).or_fail (who);
+      }
+
       bool
       is_number_form (const octave_value& a)
       {
@@ -135,7 +196,8 @@ namespace boost_oct
     durations::durations (const char *who, const octave_value_list& args,
                           int start, int end, common_size& size, group g)
       : m_who (who), m_form (form::numbers), m_parts (), m_part_count (0),
-        m_fields (), m_texts (), m_one (), m_one_failed ()
+        m_fields (), m_texts (), m_texts_name (nullptr), m_names_only (false),
+        m_one (), m_one_failed ()
     {
       // The group may use positions START to LIMIT - 1, never past the
       // list.
@@ -144,6 +206,19 @@ namespace boost_oct
         fail (who, "missing the time_duration at argument %d", start + 1);
       const octave_value& a = args (start);
       const int gi = static_cast<int> (g);
+
+      if (a.isstruct () && a.map_value ().isfield ("value"))
+        {
+          // The record of a special value: its name in field "value" (one
+          // text in each element of a struct array).
+          m_names_only = true;
+          m_texts_name = value_names[gi];
+          const octave_value names
+            = a.numel () == 1 ? a.scalar_map_value ().getfield ("value")
+                              : octave_value (a.map_value ().contents ("value"));
+          read_texts (names, size);
+          return;
+        }
 
       if (a.isstruct ())
         {
@@ -160,39 +235,47 @@ namespace boost_oct
 
       if (a.is_string () || a.iscell ())
         {
-          m_texts.emplace (who, a, text_names[gi]);
-          size.take (*m_texts);
-          if (a.iscell ())
-            {
-              m_form = form::texts;
-              return;
-            }
-          // One text for every element: decoded once, and its failure
-          // raised where an element is decoded.
-          m_form = form::text;
-          try
-            {
-              m_one = parse_text (m_texts->one ());
-            }
-          catch (const std::bad_alloc&)
-            {
-              throw;
-            }
-          catch (const std::exception&)
-            {
-              m_one_failed = std::current_exception ();
-            }
+          m_texts_name = text_names[gi];
+          read_texts (a, size);
           return;
         }
 
       read_numbers (args, start, limit, size, g);
     }
 
+    void
+    durations::read_texts (const octave_value& v, common_size& size)
+    {
+      m_texts.emplace (m_who, v, m_texts_name);
+      size.take (*m_texts);
+      if (v.iscell ())
+        {
+          m_form = form::texts;
+          return;
+        }
+      // One text for every element: decoded once, and its failure raised
+      // where an element is decoded.
+      m_form = form::text;
+      try
+        {
+          m_one = parse_text (m_texts->one ());
+        }
+      catch (const std::bad_alloc&)
+        {
+          throw;
+        }
+      catch (const std::exception&)
+        {
+          m_one_failed = std::current_exception ();
+        }
+    }
+
     durations::durations (numbers_only, const char *who,
                           const octave_value_list& args, int start, int end,
                           common_size& size)
       : m_who (who), m_form (form::numbers), m_parts (), m_part_count (0),
-        m_fields (), m_texts (), m_one (), m_one_failed ()
+        m_fields (), m_texts (), m_texts_name (nullptr), m_names_only (false),
+        m_one (), m_one_failed ()
     {
       read_numbers (args, start, std::min (end, int (args.length ())), size,
                     group::only);
@@ -228,11 +311,19 @@ namespace boost_oct
       for (int i = 0; i < 5; i++)
         if (text == special_names[i])
           return pt::time_duration (special_values[i]);
+      // The texts Boost's writers give the infinities.
+      if (text == "+infinity")
+        return pt::time_duration (pt::pos_infin);
+      if (text == "-infinity")
+        return pt::time_duration (pt::neg_infin);
+      if (m_names_only)
+        fail (m_who, "%s must name a special value (\"pos_infin\", "
+              "\"neg_infin\", \"not_a_date_time\", \"max_date_time\" or "
+              "\"min_date_time\")", m_texts_name);
       pt::time_duration td;
       if (parse_plain (text, &td))
         return td;
-      return boost::date_time::str_from_delimited_time_duration
-               <pt::time_duration, char> (text);
+      return read_delimited (m_who, text);
     }
 
     durations

@@ -40,11 +40,15 @@
   "@item A struct with fields @qcode{\"hours\"}, @qcode{\"minutes\"}, "  \
   "@qcode{\"seconds\"} and @qcode{\"fractional_seconds\"} "             \
   "(microseconds).  Every field is optional, a missing one counting as " \
-  "0, and other fields are ignored.\n"                                  \
-  "@item A string in @qcode{\"HH:MM:SS.fff\"} format, or one of the "   \
-  "five names @qcode{\"pos_infin\"}, @qcode{\"neg_infin\"}, "           \
-  "@qcode{\"not_a_date_time\"}, @qcode{\"max_date_time\"} and "        \
-  "@qcode{\"min_date_time\"}.\n"                                        \
+  "0, and other fields are ignored.  A struct with a field "           \
+  "@qcode{\"value\"} naming a special value, as "                       \
+  "@code{boost_time_duration_abs} returns one, is that value.\n"        \
+  "@item A string in @qcode{\"HH:MM:SS.fff\"} format (hours of any "    \
+  "length), one of the five names @qcode{\"pos_infin\"}, "              \
+  "@qcode{\"neg_infin\"}, @qcode{\"not_a_date_time\"}, "                \
+  "@qcode{\"max_date_time\"} and @qcode{\"min_date_time\"}, or "        \
+  "@qcode{\"+infinity\"} and @qcode{\"-infinity\"} as the infinities "  \
+  "are written.  A cell holding one string is that string.\n"           \
   "@item 3 or 4 numeric arguments: @var{hours}, @var{minutes}, "        \
   "@var{seconds}[, @var{fractional_seconds}], the fourth counting "     \
   "microseconds.\n"                                                     \
@@ -158,6 +162,7 @@ namespace boost_oct
       void read_numbers (const octave_value_list& args, int start, int end,
                          common_size& size, group g);
 
+      void read_texts (const octave_value& v, common_size& size);
       boost::posix_time::time_duration one_text () const;
       boost::posix_time::time_duration parse_text (const std::string& text) const;
 
@@ -166,7 +171,9 @@ namespace boost_oct
       std::optional<numbers> m_parts[4];   // the number form ...
       int m_part_count;                    // ... of 3 or 4 numbers
       std::vector<number_field> m_fields;  // the struct form
-      std::optional<text_items> m_texts;   // the text forms
+      std::optional<text_items> m_texts;   // the text forms ...
+      const char *m_texts_name;            // ... named so in messages
+      bool m_names_only;                   // a record's special value
       boost::posix_time::time_duration m_one;  // the one text, decoded
       std::exception_ptr m_one_failed;     // ... or why it is not
     };
@@ -235,48 +242,87 @@ namespace boost_oct
       bool m_zero_for_nan;
     };
 
-    // The arguments of the functions, read in position order, and the
-    // size of the call.
+    // The readers of the functions' arguments (the frame's reader contract:
+    // size () and at (i, op)), read in position order.  at decodes the
+    // durations of element I, first one first, and returns OP of them.
 
-    // One duration from position 0.
-    struct one_duration
+    // One duration from position 0: OP (TD).
+    class one_duration
     {
+    public:
       one_duration (const char *who, const octave_value_list& args)
-        : size (who), td (parse_time_duration (who, args, 0, args.length (), size))
+        : m_size (who),
+          m_td (parse_time_duration (who, args, 0, args.length (), m_size))
       { }
-      common_size size;
-      durations td;
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        return op (m_td (i));
+      }
+
+    private:
+      common_size m_size;
+      durations m_td;
     };
 
-    // Two durations, split by split_two_items.
-    struct two_durations
+    // Two durations, split by split_two_items: OP (TD1, TD2).
+    class two_durations
     {
+    public:
       two_durations (const char *who, const octave_value_list& args,
                      second_item kind)
-        : split (split_two_items (who, args, kind)), size (who),
-          td1 (parse_time_duration (who, args, 0, split, size, group::first)),
-          td2 (parse_time_duration (who, args, split, args.length (), size,
-                                    group::second))
+        : m_split (split_two_items (who, args, kind)), m_size (who),
+          m_td1 (parse_time_duration (who, args, 0, m_split, m_size,
+                                      group::first)),
+          m_td2 (parse_time_duration (who, args, m_split, args.length (),
+                                      m_size, group::second))
       { }
-      int split;
-      common_size size;
-      durations td1;
-      durations td2;
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        const duration first = m_td1 (i);
+        return op (first, m_td2 (i));
+      }
+
+    private:
+      int m_split;
+      common_size m_size;
+      durations m_td1;
+      durations m_td2;
     };
 
-    // A duration and the integer operand NAME after it.
-    struct duration_and_integer
+    // A duration and the integer operand NAME after it: OP (TD, K).
+    class duration_and_integer
     {
+    public:
       duration_and_integer (const char *who, const octave_value_list& args,
                             const char *name, bool zero_for_nan)
-        : split (split_two_items (who, args, second_item::integer)),
-          size (who), td (parse_time_duration (who, args, 0, split, size)),
-          k (who, args(split), name, zero_for_nan, size)
+        : m_split (split_two_items (who, args, second_item::integer)),
+          m_size (who),
+          m_td (parse_time_duration (who, args, 0, m_split, m_size)),
+          m_k (who, args(m_split), name, zero_for_nan, m_size)
       { }
-      int split;
-      common_size size;
-      durations td;
-      integer_operands k;
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        const duration d = m_td (i);
+        return op (d, m_k (i));
+      }
+
+    private:
+      int m_split;
+      common_size m_size;
+      durations m_td;
+      integer_operands m_k;
     };
   }
 }

@@ -91,6 +91,19 @@ namespace boost_oct
       for_each_element (size, [&] (octave_idx_type i) { r.set (i, op (i)); });
       return r.value ();
     }
+
+    // The same over the reader R (the frame's reader contract): OP is
+    // given the decoded arguments of each element and gives a
+    // time_duration or its outcome, whose failure raises "WHO: WHY".
+    template <typename Reader, typename Op>
+    octave_value each_record (const char *who, const Reader& r,
+                              records::kind k, Op&& op)
+    {
+      return each_record (r.size (), k, [&] (octave_idx_type i)
+      {
+        return value_or_fail (who, r.at (i, op));
+      });
+    }
   }
 }
 
