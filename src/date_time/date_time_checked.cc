@@ -18,6 +18,8 @@
 
 #include "date_time_checked.h"
 
+#include <boost/date_time/local_time/local_time.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -104,6 +106,322 @@ namespace boost_oct
         return outcome<pt::ptime>::failure (out_of_range);
       static const gr::date epoch (1970, 1, 1);
       return ptime_after (epoch, static_cast<std::int64_t> (s) * 1000000);
+    }
+    // ---- Dates -------------------------------------------------------------
+
+    namespace
+    {
+      const char mixed_special[]
+        = "a special date has NaN, Inf or -Inf in each of year, month and day";
+
+      // The kind of a number that is not finite: 0 NaN, 1 Inf, -1 -Inf.
+      int infinity_sign (double x)
+      {
+        return x != x ? 0 : x > 0 ? 1 : -1;
+      }
+
+      bool same_special (double a, double b)
+      {
+        return a != a ? b != b : a == b;
+      }
+    }
+
+    outcome<gr::date>
+    date_of_fields (double year, double month, double day)
+    {
+      if (year - year == 0 && month - month == 0 && day - day == 0)
+        {
+          const gr::greg_year y = calendar_year (year);
+          const gr::greg_month m = calendar_month (month);
+          return gr::date (y, m, calendar_day (day));
+        }
+      if (year - year == 0 || ! same_special (year, month)
+          || ! same_special (year, day))
+        return outcome<gr::date>::failure (mixed_special);
+      return special_date (year);
+    }
+
+    double
+    special_number (const gr::date& d)
+    {
+      return d.is_not_a_date () ? std::numeric_limits<double>::quiet_NaN ()
+             : d.is_pos_infinity () ? std::numeric_limits<double>::infinity ()
+             : -std::numeric_limits<double>::infinity ();
+    }
+
+    double
+    special_number (const pt::ptime& p)
+    {
+      return p.is_not_a_date_time () ? std::numeric_limits<double>::quiet_NaN ()
+             : p.is_pos_infinity () ? std::numeric_limits<double>::infinity ()
+             : -std::numeric_limits<double>::infinity ();
+    }
+
+    gr::date
+    special_date (double x)
+    {
+      const int s = infinity_sign (x);
+      return gr::date (s == 0 ? boost::date_time::not_a_date_time
+                       : s > 0 ? boost::date_time::pos_infin
+                       : boost::date_time::neg_infin);
+    }
+
+    pt::ptime
+    special_ptime (double x)
+    {
+      const int s = infinity_sign (x);
+      return pt::ptime (s == 0 ? boost::date_time::not_a_date_time
+                        : s > 0 ? boost::date_time::pos_infin
+                        : boost::date_time::neg_infin);
+    }
+
+    double
+    day_of_week (const gr::date& d)
+    {
+      if (d.is_special ())
+        return std::numeric_limits<double>::quiet_NaN ();
+      // Day number 0 fell on a Monday.
+      return double ((d.day_number () + 1) % 7);
+    }
+
+    double
+    day_of_year (const gr::date& d)
+    {
+      if (d.is_special ())
+        return std::numeric_limits<double>::quiet_NaN ();
+      return double (d.day_of_year ());
+    }
+
+    double
+    week_number (const gr::date& d)
+    {
+      if (d.is_special ())
+        return std::numeric_limits<double>::quiet_NaN ();
+      return double (d.week_number ());
+    }
+
+    double
+    julian_day (const gr::date& d)
+    {
+      return d.is_special () ? special_number (d) : double (d.julian_day ());
+    }
+
+    double
+    modjulian_day (const gr::date& d)
+    {
+      // Boost's modjulian_day () is unsigned and wraps for days before
+      // 1858-11-17: the difference is taken here, signed.
+      return d.is_special () ? special_number (d)
+             : double (std::int64_t (d.julian_day ()) - 2400001);
+    }
+
+    gr::date
+    end_of_month (const gr::date& d)
+    {
+      return d.is_special () ? d : d.end_of_month ();
+    }
+
+    namespace
+    {
+      // The ordinary date of day number N; bad_year beyond the calendar.
+      gr::date
+      date_of_number (double n)
+      {
+        if (! (n >= first_day_number && n <= last_day_number))
+          throw gr::bad_year ();
+        return gr::date (gr::gregorian_calendar::from_day_number
+                           (static_cast<std::uint32_t> (n)));
+      }
+    }
+
+    gr::date
+    plus_days (const gr::date& d, double n)
+    {
+      if (n - n == 0)
+        {
+          // An ordinary count leaves a special date as it is.
+          if (d.is_special ())
+            return d;
+          return date_of_number (double (d.day_number ()) + std::trunc (n));
+        }
+      const gr::date_duration dd (n != n ? boost::date_time::not_a_date_time
+                                  : n > 0 ? boost::date_time::pos_infin
+                                  : boost::date_time::neg_infin);
+      return d + dd;
+    }
+
+    gr::date
+    plus_months (const gr::date& d, std::int64_t n)
+    {
+      if (d.is_special ())
+        return d;
+      const gr::date::ymd_type ymd = d.year_month_day ();
+      // Months since the year 0, as far as the calendar reaches; a count
+      // beyond it cannot come back into it.
+      const std::int64_t reach = std::int64_t (12) * 10000;
+      if (n > reach || n < -reach)
+        throw gr::bad_year ();
+      const std::int64_t months = std::int64_t (ymd.year) * 12
+                                  + (ymd.month - 1) + n;
+      const std::int64_t year = months / 12;   // months stays positive
+      if (year < 1400 || year > 9999)
+        throw gr::bad_year ();
+      const unsigned short month = static_cast<unsigned short> (months % 12 + 1);
+      const unsigned short last = gr::gregorian_calendar::end_of_month_day
+                                    (static_cast<unsigned short> (year), month);
+      const bool at_end = ymd.day == gr::gregorian_calendar::end_of_month_day
+                                       (ymd.year, ymd.month);
+      const unsigned short day = at_end || ymd.day > last ? last
+                                 : static_cast<unsigned short> (ymd.day);
+      return gr::date (static_cast<unsigned short> (year), month, day);
+    }
+
+    double
+    days_between (const gr::date& a, const gr::date& b)
+    {
+      if (! a.is_special () && ! b.is_special ())
+        return double (std::int64_t (a.day_number ())
+                       - std::int64_t (b.day_number ()));
+      const gr::date_duration dd = a - b;
+      if (dd.get_rep ().is_pos_infinity ())
+        return std::numeric_limits<double>::infinity ();
+      if (dd.get_rep ().is_neg_infinity ())
+        return -std::numeric_limits<double>::infinity ();
+      return std::numeric_limits<double>::quiet_NaN ();
+    }
+
+    // ---- Points in time ----------------------------------------------------
+
+    namespace
+    {
+      const std::int64_t epoch_ticks = std::int64_t (2440588) * ticks_per_day;
+      // Day number of Octave's datenum 0.
+      const std::int64_t datenum_zero = 1721059;
+    }
+
+    pt::ptime
+    ptime_of_ticks (std::int64_t ticks)
+    {
+      if (ticks < first_day_number * ticks_per_day
+          || ticks >= (last_day_number + 1) * ticks_per_day)
+        throw gr::bad_year ();
+      return pt::ptime (pt::ptime::time_rep_type (ticks));
+    }
+
+    pt::ptime
+    plus_duration (const pt::ptime& p, const pt::time_duration& td)
+    {
+      if (p.is_special () || td.is_special ())
+        return p + td;
+      std::int64_t t;
+      if (__builtin_add_overflow (ticks_of (p), td.ticks (), &t))
+        throw gr::bad_year ();
+      return ptime_of_ticks (t);
+    }
+
+    pt::ptime
+    minus_duration (const pt::ptime& p, const pt::time_duration& td)
+    {
+      if (p.is_special () || td.is_special ())
+        return p - td;
+      std::int64_t t;
+      if (__builtin_sub_overflow (ticks_of (p), td.ticks (), &t))
+        throw gr::bad_year ();
+      return ptime_of_ticks (t);
+    }
+
+    pt::time_duration
+    difference (const pt::ptime& a, const pt::ptime& b)
+    {
+      if (a.is_special () || b.is_special ())
+        return a - b;
+      // Both within the calendar: the difference is far inside 64 bits.
+      return pt::time_duration (0, 0, 0, ticks_of (a) - ticks_of (b));
+    }
+
+    double
+    to_time_t (const pt::ptime& p)
+    {
+      if (p.is_special ())
+        return special_number (p);
+      return double ((ticks_of (p) - epoch_ticks) / 1000000);
+    }
+
+    double
+    to_datenum (const pt::ptime& p)
+    {
+      if (p.is_special ())
+        return special_number (p);
+      const std::int64_t t = ticks_of (p);
+      const std::int64_t day = t / ticks_per_day;
+      return double (day - datenum_zero)
+             + double (t - day * ticks_per_day) / double (ticks_per_day);
+    }
+
+    pt::ptime
+    from_datenum (double x)
+    {
+      if (x - x != 0)
+        return special_ptime (x);
+      const double day = std::floor (x);
+      if (! (day >= double (first_day_number - datenum_zero)
+             && day <= double (last_day_number - datenum_zero)))
+        throw gr::bad_year ();
+      // The fraction of a double is exact; its ticks are rounded once.
+      const double tod = std::nearbyint ((x - day) * double (ticks_per_day));
+      return ptime_of_ticks ((std::int64_t (day) + datenum_zero) * ticks_per_day
+                             + std::int64_t (tod));
+    }
+
+    // ---- Time zones --------------------------------------------------------
+
+    namespace lt = boost::local_time;
+
+    struct time_zone::zone
+    {
+      boost::shared_ptr<lt::time_zone> tz;
+    };
+
+    time_zone::time_zone (const std::string& tz)
+      : m_zone (std::make_shared<zone> ())
+    {
+      const_cast<zone&> (*m_zone).tz.reset (new lt::posix_time_zone (tz));
+    }
+
+    pt::ptime
+    time_zone::local_of (const pt::ptime& p) const
+    {
+      if (p.is_special ())
+        return p;
+      return lt::local_date_time (p, m_zone->tz).local_time ();
+    }
+
+    namespace
+    {
+      const char skipped[] = "local time does not exist: a daylight-saving "
+                             "change skips it";
+      const char repeated[] = "local time is ambiguous: a daylight-saving "
+                              "change repeats it";
+    }
+
+    outcome<pt::ptime>
+    time_zone::utc_of (const pt::ptime& p) const
+    {
+      if (p.is_special ())
+        return p;
+      const lt::time_zone& z = *m_zone->tz;
+      switch (lt::local_date_time::check_dst (p.date (), p.time_of_day (),
+                                              m_zone->tz))
+        {
+        case boost::date_time::ambiguous:
+          return outcome<pt::ptime>::failure (repeated);
+        case boost::date_time::invalid_time_label:
+          return outcome<pt::ptime>::failure (skipped);
+        case boost::date_time::is_in_dst:
+          return minus_duration (p, z.base_utc_offset () + z.dst_offset ());
+        default:
+          return minus_duration (p, z.base_utc_offset ());
+        }
     }
   }
 }

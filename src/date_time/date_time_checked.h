@@ -34,6 +34,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace boost_oct
 {
@@ -108,6 +110,131 @@ namespace boost_oct
     // The point SECONDS (truncated toward zero) after 1970-01-01 00:00:00,
     // as Boost's from_time_t; fails where its ticks leave the range above.
     outcome<boost::posix_time::ptime> ptime_from_seconds (double seconds);
+    // ---- Dates and their special values --------------------------------
+
+    // The date of YEAR, MONTH and DAY, fractions truncated toward zero and
+    // each checked as calendar_year, calendar_month and calendar_day do,
+    // then the day against the month's length (Boost's exceptions).  The
+    // special dates are written with the same value in all three: NaN for
+    // not-a-date-time, Inf and -Inf for the infinities; any other mixture
+    // of numbers that are not finite fails.
+    outcome<boost::gregorian::date> date_of_fields (double year, double month,
+                                                    double day);
+
+    // The number Octave users expect of a special value: NaN for
+    // not-a-date-time, Inf and -Inf for the infinities.  D (P) must be
+    // special.
+    double special_number (const boost::gregorian::date& d);
+    double special_number (const boost::posix_time::ptime& p);
+
+    // The special date (point in time) of such a number: NaN, Inf, -Inf.
+    boost::gregorian::date special_date (double x);
+    boost::posix_time::ptime special_ptime (double x);
+
+    // Boost's calendar queries of a date, as numbers: the day of the week
+    // (0 = Sunday), of the year (1..366), the ISO 8601 week (1..53), the
+    // Julian day number and the modified Julian day number.  A special
+    // date has no weekday, day or week: NaN; its day numbers are its
+    // special_number.
+    double day_of_week (const boost::gregorian::date& d);
+    double day_of_year (const boost::gregorian::date& d);
+    double week_number (const boost::gregorian::date& d);
+    double julian_day (const boost::gregorian::date& d);
+    double modjulian_day (const boost::gregorian::date& d);
+
+    // The last day of D's month; a special date is itself.
+    boost::gregorian::date end_of_month (const boost::gregorian::date& d);
+
+    // ---- Date arithmetic -------------------------------------------------
+
+    // D plus N days, N truncated toward zero.  NaN, Inf and -Inf are
+    // Boost's special day counts (not-a-date-time and the infinities),
+    // which meet special dates by Boost's rules: an infinity plus an
+    // ordinary count stays that infinity, opposite infinities and anything
+    // with not-a-date-time give not-a-date-time.  An ordinary date beyond
+    // the calendar throws bad_year.
+    boost::gregorian::date plus_days (const boost::gregorian::date& d,
+                                      double n);
+
+    // D plus N months (years: 12 N months), by Boost's rule: the day is
+    // kept where the new month has it, and becomes the new month's last
+    // day where the month is shorter or where D is the last day of its
+    // month.  A special date stays what it is; a year beyond the calendar
+    // throws bad_year.
+    boost::gregorian::date plus_months (const boost::gregorian::date& d,
+                                        std::int64_t n);
+
+    // A - B in days; with a special date the special_number of Boost's
+    // special result (an infinity minus anything else ordinary or of the
+    // other sign is that infinity; equal infinities and not-a-date-time
+    // give NaN).
+    double days_between (const boost::gregorian::date& a,
+                         const boost::gregorian::date& b);
+
+    // ---- Points in time --------------------------------------------------
+
+    // The tick count of an ordinary point in time: its day number times
+    // ticks_per_day plus its time of day.
+    inline std::int64_t
+    ticks_of (const boost::posix_time::ptime& p)
+    {
+      return p.time_of_day ().ticks ()
+             + std::int64_t (p.date ().day_number ()) * ticks_per_day;
+    }
+
+    // The point of TICKS, which must lie in the calendar's years.
+    boost::posix_time::ptime ptime_of_ticks (std::int64_t ticks);
+
+    // P + TD and P - TD.  Special operands follow Boost's rules; an
+    // ordinary result beyond the years 1400..9999 throws bad_year.
+    boost::posix_time::ptime
+    plus_duration (const boost::posix_time::ptime& p,
+                   const boost::posix_time::time_duration& td);
+    boost::posix_time::ptime
+    minus_duration (const boost::posix_time::ptime& p,
+                    const boost::posix_time::time_duration& td);
+
+    // A - B (Boost's rules for special values).
+    boost::posix_time::time_duration
+    difference (const boost::posix_time::ptime& a,
+                const boost::posix_time::ptime& b);
+
+    // Seconds since 1970-01-01 00:00:00, truncated toward zero as Boost's
+    // to_time_t; the special_number of a special point.
+    double to_time_t (const boost::posix_time::ptime& p);
+
+    // Octave's serial date number (days since year 0, 1 on 0000-01-01) of
+    // P: the day exactly, the time of day as the nearest fraction of a
+    // day.  A special point gives its special_number.
+    double to_datenum (const boost::posix_time::ptime& p);
+
+    // The point of the datenum X rounded to the nearest microsecond; NaN,
+    // Inf and -Inf are the special points.  Beyond the calendar throws
+    // bad_year.
+    boost::posix_time::ptime from_datenum (double x);
+
+    // ---- Time zones ------------------------------------------------------
+
+    // A time zone as a POSIX TZ text describes it ("CET-1CEST,M3.5.0,
+    // M10.5.0/3"), read by Boost's posix_time_zone, which throws for a
+    // text it cannot read.
+    class time_zone
+    {
+    public:
+      explicit time_zone (const std::string& tz);
+
+      // The local time of the UTC point P; a special point stays itself.
+      boost::posix_time::ptime local_of (const boost::posix_time::ptime& p) const;
+
+      // The UTC point of the local time P.  A local time that a
+      // daylight-saving change skips, or repeats, fails.
+      outcome<boost::posix_time::ptime>
+      utc_of (const boost::posix_time::ptime& p) const;
+
+    private:
+      struct zone;
+      std::shared_ptr<const zone> m_zone;
+    };
   }
 }
 
