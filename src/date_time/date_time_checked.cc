@@ -276,6 +276,14 @@ namespace boost_oct
       return gr::date (static_cast<unsigned short> (year), month, day);
     }
 
+    gr::date
+    plus_years (const gr::date& d, std::int64_t n)
+    {
+      if (n > 10000 || n < -10000)
+        return plus_months (d, n > 0 ? INT64_MAX : -INT64_MAX);
+      return plus_months (d, 12 * n);
+    }
+
     double
     days_between (const gr::date& a, const gr::date& b)
     {

@@ -163,6 +163,8 @@ namespace boost_oct
     // throws bad_year.
     boost::gregorian::date plus_months (const boost::gregorian::date& d,
                                         std::int64_t n);
+    boost::gregorian::date plus_years (const boost::gregorian::date& d,
+                                       std::int64_t n);
 
     // A - B in days; with a special date the special_number of Boost's
     // special result (an infinity minus anything else ordinary or of the
