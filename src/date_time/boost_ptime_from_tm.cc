@@ -50,9 +50,8 @@ Returns a struct with fields @qcode{"date"} and @qcode{"time_of_day"}.
 @qcode{"day"}; @qcode{"time_of_day"} has the fields @qcode{"hours"},
 @qcode{"minutes"}, @qcode{"seconds"}, @qcode{"fractional_seconds"} and
 @qcode{"total_seconds"}.  A point that would be special or outside the
-years 1400 to 9999 is an error, so every record has both fields; a
-special point in time, whose scalar record has the one field
-@qcode{"date"} naming it, cannot be an element of an array of records.
+years 1400 to 9999 is an error.  The record reads back in every function
+that takes a point in time (@code{boost_ptime_to_simple_string}, ...).
 
 Based on @code{boost::posix_time::ptime_from_tm()}.
 

@@ -308,8 +308,9 @@ not-a-date-time).
 %!      "+1:2:3"; "1 :2"; "01:30:00.5"; "-0:0:0"; "1:2:3.123456789"}];
 %! r = time_probe ("parsed", t);
 %! assert (r(:, 1), r(:, 2));
-## Point-in-time records: nested structs of arrays; a special point has the
-## one field "date" in a scalar call and cannot be an element of an array
+## Point-in-time records: nested structs of arrays; a special point has
+## NaN or +-Inf in its date and the special duration as its time of day,
+## in a scalar call as in an array
 %!shared day
 %! day = int64 (86400e6);
 %!test
@@ -319,11 +320,13 @@ not-a-date-time).
 %! assert (p.time_of_day.hours, [0, 0; 23, 1]);
 %! assert (p.time_of_day.fractional_seconds, [0, 0; 0, 5]);
 %! assert (p.time_of_day.total_seconds, [0, 1; 86399, 3600]);
-%!assert (time_probe ("ptimes", intmax ("int64")), struct ("date", "+infinity"))
-%!assert (time_probe ("ptimes", intmin ("int64")), struct ("date", "-infinity"))
-%!assert (time_probe ("ptimes", intmax ("int64") - 1), struct ("date", "not_a_date_time"))
-%!error <^time_probe: a special point in time \(\+infinity\) cannot be an element of an array \(element 2\)$> time_probe ("ptimes", [int64(2440588) * day, intmax("int64")])
-%!error <^time_probe: a special point in time \(not_a_date_time\) cannot be an element of an array \(element 1\)$> time_probe ("ptimes", [intmax("int64") - 1; intmin("int64")])
+%!test
+%! p = time_probe ("ptimes", [intmax("int64"), intmin("int64"), intmax("int64") - 1, int64(2440588) * day]);
+%! assert (p.date, struct ("year", [Inf, -Inf, NaN, 1970], "month", [Inf, -Inf, NaN, 1], "day", [Inf, -Inf, NaN, 1]));
+%! assert (boost_time_duration_is_pos_infinity (p.time_of_day), [true, false, false, false]);
+%! assert (boost_time_duration_is_neg_infinity (p.time_of_day), [false, true, false, false]);
+%! assert (boost_time_duration_is_not_a_date_time (p.time_of_day), [false, false, true, false]);
+%!assert (time_probe ("ptimes", intmax ("int64")).date, struct ("year", Inf, "month", Inf, "day", Inf))
 ## Beyond the calendar: Boost's year error, numbered
 %!error <^Year is out of valid range: 1400..9999 \(element 2\)$> time_probe ("ptimes", int64 ([2440588, 5373485]) * day)
 %!test
