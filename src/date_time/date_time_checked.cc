@@ -20,7 +20,9 @@
 
 #include <boost/date_time/local_time/local_time.hpp>
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace gr = boost::gregorian;
@@ -390,10 +392,87 @@ namespace boost_oct
       boost::shared_ptr<lt::time_zone> tz;
     };
 
+    namespace
+    {
+      // Reads a POSIX offset "[+|-]hh[:mm[:ss]]" at TZ[I] as seconds,
+      // moving I past it; false where there is none.
+      bool
+      posix_offset (const std::string& tz, std::size_t& i, long *seconds)
+      {
+        std::size_t k = i;
+        const bool minus = k < tz.size () && tz[k] == '-';
+        if (k < tz.size () && (tz[k] == '-' || tz[k] == '+'))
+          k++;
+        long parts[3] = { 0, 0, 0 };
+        int n = 0;
+        while (n < 3 && k < tz.size () && std::isdigit ((unsigned char) tz[k]))
+          {
+            long v = 0;
+            for (int d = 0; d < 2 && k < tz.size ()
+                            && std::isdigit ((unsigned char) tz[k]); d++)
+              v = v * 10 + (tz[k++] - '0');
+            parts[n++] = v;
+            if (n < 3 && k + 1 < tz.size () && tz[k] == ':'
+                && std::isdigit ((unsigned char) tz[k + 1]))
+              k++;
+            else
+              break;
+          }
+        if (n == 0)
+          return false;
+        const long s = parts[0] * 3600 + parts[1] * 60 + parts[2];
+        *seconds = minus ? -s : s;
+        i = k;
+        return true;
+      }
+
+      std::string
+      offset_text (long seconds)
+      {
+        char buf[32];
+        const long a = seconds < 0 ? -seconds : seconds;
+        std::snprintf (buf, sizeof buf, "%c%02ld:%02ld:%02ld",
+                       seconds < 0 ? '-' : '+', a / 3600, a / 60 % 60, a % 60);
+        return buf;
+      }
+
+      std::size_t
+      name_end (const std::string& tz, std::size_t i)
+      {
+        while (i < tz.size () && std::isalpha ((unsigned char) tz[i]))
+          i++;
+        return i;
+      }
+
+      // The POSIX text TZ as Boost's posix_time_zone reads it.  POSIX
+      // counts the offsets west of UTC ("CET-1CEST" is one hour east) and
+      // gives the daylight-saving offset from UTC too; Boost counts the
+      // standard offset east and takes the daylight-saving one as the
+      // change from standard time (an hour where it is left out, as in
+      // POSIX).  A text of another shape is handed on as it is, for
+      // Boost to judge.
+      std::string
+      boost_zone_text (const std::string& tz)
+      {
+        std::size_t i = name_end (tz, 0);
+        long standard, daylight;
+        if (i == 0 || ! posix_offset (tz, i, &standard))
+          return tz;
+        std::string out = tz.substr (0, name_end (tz, 0)) + offset_text (-standard);
+        const std::size_t dst_name = i;
+        i = name_end (tz, i);
+        out.append (tz, dst_name, i - dst_name);
+        if (i > dst_name && posix_offset (tz, i, &daylight))
+          out += offset_text (standard - daylight);
+        return out + tz.substr (i);
+      }
+    }
+
     time_zone::time_zone (const std::string& tz)
       : m_zone (std::make_shared<zone> ())
     {
-      const_cast<zone&> (*m_zone).tz.reset (new lt::posix_time_zone (tz));
+      const_cast<zone&> (*m_zone).tz.reset
+        (new lt::posix_time_zone (boost_zone_text (tz)));
     }
 
     pt::ptime

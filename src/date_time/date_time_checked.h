@@ -218,8 +218,9 @@ namespace boost_oct
     // ---- Time zones ------------------------------------------------------
 
     // A time zone as a POSIX TZ text describes it ("CET-1CEST,M3.5.0,
-    // M10.5.0/3"), read by Boost's posix_time_zone, which throws for a
-    // text it cannot read.
+    // M10.5.0/3": offsets west of UTC, the daylight-saving one from UTC
+    // too), read by Boost's posix_time_zone once its offsets are turned
+    // into Boost's convention; Boost throws for a text it cannot read.
     class time_zone
     {
     public:
