@@ -53,7 +53,8 @@ d = boost_date_from_iso_string ("20261213")
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 1);
-  const dates::one_text<boost::gregorian::date> a (who, args, dates::text_format::iso, dates::parse_date);
+  const dates::one_text<boost::gregorian::date> a
+    (who, args, dates::text_format::iso, dates::parse_date);
   return dates::each_date (a.size, a.text);
 }
 

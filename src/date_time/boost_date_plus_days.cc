@@ -47,7 +47,11 @@ e = boost_date_plus_days ("2026-12-13", 30)
 {
   boost_oct::nargin_at_least (args, 2);
   const dates::date_and_number a (who, args);
-  return dates::each_date (a.size, [&] (octave_idx_type i) { return dates::plus_days (a.d (i), a.n.real (i)); });
+  return dates::each_date (a.size, [&] (octave_idx_type i)
+  {
+    const auto d = a.d (i);
+    return dates::plus_days (d, a.n.real (i));
+  });
 }
 
 /*

@@ -46,7 +46,11 @@ e = boost_date_plus_months ("2026-01-31", 1)
 {
   boost_oct::nargin_at_least (args, 2);
   const dates::date_and_number a (who, args);
-  return dates::each_date (a.size, [&] (octave_idx_type i) { return dates::plus_months (a.d (i), a.n.integer_or_fail (i)); });
+  return dates::each_date (a.size, [&] (octave_idx_type i)
+  {
+    const auto d = a.d (i);
+    return dates::plus_months (d, a.n.integer_or_fail (i));
+  });
 }
 
 /*

@@ -57,9 +57,12 @@ p = boost_ptime_from_datenum (datenum (2026, 12, 13, 10, 15, 30.25))
 @seealso{boost_ptime_to_datenum, boost_ptime_from_time_t, datenum, datevec}
 @end deftypefn)--")
 {
-  boost_oct::nargin_at_least (args, 1);
-  const dates::one_datenum a (who, args);
-  return dates::each_ptime (who, a.size, [&] (octave_idx_type i) { return dates::from_datenum (a.n.real (i)); });
+  boost_oct::nargin_exactly (args, 1);
+  const dates::one_number a (who, args, "N");
+  return dates::each_ptime (who, a.size, [&] (octave_idx_type i)
+  {
+    return dates::from_datenum (a.x.real (i));
+  });
 }
 
 /*
@@ -83,7 +86,7 @@ p = boost_ptime_from_datenum (datenum (2026, 12, 13, 10, 15, 30.25))
 %! assert (boost_time_duration_total_microseconds (t), round ((x - floor (x)) * 86400e6));
 %!error <Year is out of valid range: 1400..9999> boost_ptime_from_datenum (datenum (1400, 1, 1) - 1e-6)
 %!error <Year is out of valid range: 1400..9999> boost_ptime_from_datenum (datenum (10000, 1, 1))
-%!error <Year is out of valid range: 1400..9999 \(element 2\)> boost_ptime_from_datenum ([0, 1e300])
+%!error <Year is out of valid range: 1400..9999 \(element 2\)> boost_ptime_from_datenum ([740000, 1e300])
 %!error <N must be a real numeric scalar or array> boost_ptime_from_datenum ("2026-01-01")
 %!error <Invalid call to boost_ptime_from_datenum> boost_ptime_from_datenum ()
 */

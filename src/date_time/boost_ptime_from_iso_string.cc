@@ -62,7 +62,8 @@ p = boost_ptime_from_iso_string ("20261213T101530.25")
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 1);
-  const dates::one_text<boost::posix_time::ptime> a (who, args, dates::text_format::iso, dates::parse_ptime);
+  const dates::one_text<boost::posix_time::ptime> a
+    (who, args, dates::text_format::iso, dates::parse_ptime);
   return dates::each_ptime (who, a.size, a.text);
 }
 

@@ -63,7 +63,11 @@ boost_ptime_to_simple_string (q)
 {
   boost_oct::nargin_at_least (args, 2);
   const dates::ptime_and_zone a (who, args);
-  return dates::each_ptime (who, a.size, [&] (octave_idx_type i) { return a.tz (i).utc_of (a.p (i)).or_fail (who); });
+  return dates::each_ptime (who, a.size, [&] (octave_idx_type i)
+  {
+    const auto p = a.p (i);
+    return a.tz (i).utc_of (p).or_fail (who);
+  });
 }
 
 /*

@@ -56,7 +56,11 @@ q = boost_ptime_minus_time_duration ("2027-01-01 00:30:00", "01:30:00")
 {
   boost_oct::nargin_at_least (args, 2);
   const dates::ptime_and_duration a (who, args);
-  return dates::each_ptime (who, a.size, [&] (octave_idx_type i) { return dates::minus_duration (a.p (i), a.td (i)); });
+  return dates::each_ptime (who, a.size, [&] (octave_idx_type i)
+  {
+    const auto p = a.p (i);
+    return dates::minus_duration (p, a.td (i));
+  });
 }
 
 /*

@@ -335,7 +335,7 @@ namespace boost_oct
     date_values::date_values (const char *who, const octave_value_list& args,
                               int start, const char *name, common_size& size)
       : m_who (who), m_form (form::texts), m_numbers (), m_fields (),
-        m_texts ()
+        m_texts (), m_plain (), m_step (), m_keep ()
     {
       const octave_value v = argument (who, args, start, name);
       if (v.isstruct ())
@@ -354,6 +354,22 @@ namespace boost_oct
             {
               m_fields.emplace_back (who, v, keys[k], names[k]);
               size.take (m_fields.back ());
+            }
+          if (v.numel () == 1)
+            {
+              int plain = 0;
+              for (int k = 0; k < 3; k++)
+                {
+                  const octave_value f = m.contents (keys[k]) (0);
+                  if (! f.is_double_type () || f.iscomplex () || f.issparse ())
+                    break;
+                  m_keep[k] = f.array_value ();
+                  m_step[k] = m_keep[k].numel () == 1 ? 0 : -1;
+                  plain++;
+                }
+              if (plain == 3)
+                for (int k = 0; k < 3; k++)
+                  m_plain[k] = m_keep[k].data ();
             }
         }
       else if (v.is_string () || v.iscell ())
@@ -379,6 +395,22 @@ namespace boost_oct
       else
         fail (who, "%s must be a date: a struct, the numbers YEAR, MONTH, "
               "DAY, a text or a cell array of texts", name);
+    }
+
+    gr::date
+    date_values::other_form (octave_idx_type i) const
+    {
+      switch (m_form)
+        {
+        case form::numbers:
+          return date_of_fields (m_numbers[0]->real (i), m_numbers[1]->real (i),
+                                 m_numbers[2]->real (i)).or_fail (m_who);
+        case form::fields:
+          return date_of_fields (m_fields[0].real (i), m_fields[1].real (i),
+                                 m_fields[2].real (i)).or_fail (m_who);
+        default:
+          return (*m_texts) (i);
+        }
     }
 
     ptime_values::ptime_values (const char *who, const octave_value& v,
@@ -506,11 +538,26 @@ namespace boost_oct
       nargin_exactly (args, 2);
     }
 
-    one_datenum::one_datenum (const char *who, const octave_value_list& args)
-      : size (who), n (who, argument (who, args, 0, "N"), "N")
+    one_number::one_number (const char *who, const octave_value_list& args,
+                            const char *name)
+      : size (who), x (who, argument (who, args, 0, name), name)
     {
-      size.take (n);
-      nargin_exactly (args, 1);
+      size.take (x);
     }
+
+    two_numbers::two_numbers (const char *who, const octave_value_list& args,
+                              const char *name_x, const char *name_y)
+      : size (who), x (who, argument (who, args, 0, name_x), name_x),
+        y (who, argument (who, args, 1, name_y), name_y)
+    {
+      size.take (x);
+      size.take (y);
+    }
+
+    one_tm::one_tm (const char *who, const octave_value_list& args,
+                    bool with_time_of_day)
+      : size (who), tm (who, argument (who, args, 0, "TM_STRUCT"),
+                        with_time_of_day, size)
+    { }
   }
 }

@@ -81,12 +81,6 @@ namespace boost_oct
 {
   namespace dates
   {
-    // The fields of one C broken-down time.
-    struct broken_down_time
-    {
-      double tm_year, tm_mon, tm_mday, tm_hour, tm_min, tm_sec;
-    };
-
     // The broken-down time struct V, element by element: "tm_year",
     // "tm_mon" and "tm_mday", which it must have, then, WITH_TIME_OF_DAY,
     // "tm_hour", "tm_min" and "tm_sec", each 0 where absent.  Other fields
@@ -213,18 +207,16 @@ namespace boost_oct
 
       boost::gregorian::date operator() (octave_idx_type i) const
       {
-        switch (m_form)
+        if (m_plain[0])
           {
-          case form::numbers:
-            return date_of_fields (m_numbers[0]->real (i),
-                                   m_numbers[1]->real (i),
-                                   m_numbers[2]->real (i)).or_fail (m_who);
-          case form::fields:
-            return date_of_fields (m_fields[0].real (i), m_fields[1].real (i),
-                                   m_fields[2].real (i)).or_fail (m_who);
-          default:
-            return (*m_texts) (i);
+            const outcome<boost::gregorian::date> d
+              = date_of_fields (m_plain[0][i & m_step[0]],
+                                m_plain[1][i & m_step[1]],
+                                m_plain[2][i & m_step[2]]);
+            if (d)
+              return *d;
           }
+        return other_form (i);
       }
 
       // The number of arguments the dates take: 3 numbers, or 1.
@@ -233,11 +225,22 @@ namespace boost_oct
     private:
       enum class form { numbers, fields, texts };
 
+      // Element I of the numbers and texts, and the error of a record's
+      // (kept apart, so that the loop over a record stays small).
+      boost::gregorian::date other_form (octave_idx_type i) const;
+
       const char *m_who;
       form m_form;
       std::optional<numbers> m_numbers[3];
       std::vector<number_field> m_fields;
       std::optional<date_texts> m_texts;
+      // A record whose three fields are double arrays or scalars (as the
+      // functions return them) is read straight from their data: element
+      // I of field K is m_plain[K][I & m_step[K]], the mask 0 for a scalar
+      // and all ones for an array.  Null for every other form.
+      const double *m_plain[3];
+      octave_idx_type m_step[3];
+      NDArray m_keep[3];
     };
 
     // The points in time of argument V, NAME in messages: a point-in-time
@@ -363,12 +366,33 @@ namespace boost_oct
       time_zones tz;
     };
 
-    // Octave date numbers N.
-    struct one_datenum
+    // One number X at position 0, NAME in messages.
+    struct one_number
     {
-      one_datenum (const char *who, const octave_value_list& args);
+      one_number (const char *who, const octave_value_list& args,
+                  const char *name);
       common_size size;
-      numbers n;
+      numbers x;
+    };
+
+    // Two numbers X and Y at positions 0 and 1.
+    struct two_numbers
+    {
+      two_numbers (const char *who, const octave_value_list& args,
+                   const char *name_x, const char *name_y);
+      common_size size;
+      numbers x;
+      numbers y;
+    };
+
+    // The broken-down time struct at position 0, WITH_TIME_OF_DAY as
+    // broken_down_times reads it.
+    struct one_tm
+    {
+      one_tm (const char *who, const octave_value_list& args,
+              bool with_time_of_day);
+      common_size size;
+      broken_down_times tm;
     };
   }
 }

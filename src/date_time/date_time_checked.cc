@@ -55,6 +55,61 @@ namespace boost_oct
       return gr::date (y, m, d);
     }
 
+    gr::date
+    date_of_tm (const broken_down_time& tm)
+    {
+      return date_of_tm (tm.tm_year, tm.tm_mon, tm.tm_mday);
+    }
+
+    pt::ptime
+    ptime_of_tm (const char *who, const broken_down_time& tm)
+    {
+      const gr::date day = date_of_tm (tm);
+      const outcome<std::int64_t> time_of_day
+        = time_of_day_ticks (tm.tm_hour, tm.tm_min, tm.tm_sec);
+      const outcome<pt::ptime> p
+        = time_of_day ? ptime_after (day, *time_of_day)
+          : outcome<pt::ptime>::failure (time_of_day.why ());
+      if (! p)
+        fail (who, "tm_hour, tm_min and tm_sec put the point in time out "
+              "of range");
+      return *p;
+    }
+
+    double
+    end_of_month_day (double year, double month)
+    {
+      // Boost checks the month first.
+      const gr::greg_month m = calendar_month (month);
+      return double (gr::gregorian_calendar::end_of_month_day
+                       (calendar_year (year), m));
+    }
+
+    bool
+    is_leap_year (double year)
+    {
+      return gr::gregorian_calendar::is_leap_year (calendar_year (year));
+    }
+
+    gr::date
+    date_of_day_number (const char *who, double n)
+    {
+      const outcome<gr::date> d = date_of_day_number (n);
+      if (! d)
+        fail (who, "day number %g produces an invalid date", n);
+      return *d;
+    }
+
+    pt::ptime
+    ptime_of_time_t (const char *who, double seconds)
+    {
+      const outcome<pt::ptime> p = ptime_from_seconds (seconds);
+      if (! p)
+        fail (who, "time_t value %g is out of range for a point in time",
+              seconds);
+      return *p;
+    }
+
     outcome<gr::date>
     date_of_day_number (double x)
     {
@@ -129,7 +184,7 @@ namespace boost_oct
     }
 
     outcome<gr::date>
-    date_of_fields (double year, double month, double day)
+    checked_date_of_fields (double year, double month, double day)
     {
       if (year - year == 0 && month - month == 0 && day - day == 0)
         {
@@ -178,15 +233,6 @@ namespace boost_oct
     }
 
     double
-    day_of_week (const gr::date& d)
-    {
-      if (d.is_special ())
-        return std::numeric_limits<double>::quiet_NaN ();
-      // Day number 0 fell on a Monday.
-      return double ((d.day_number () + 1) % 7);
-    }
-
-    double
     day_of_year (const gr::date& d)
     {
       if (d.is_special ())
@@ -205,7 +251,9 @@ namespace boost_oct
     double
     julian_day (const gr::date& d)
     {
-      return d.is_special () ? special_number (d) : double (d.julian_day ());
+      // Boost's julian_day () computes the day number again from the
+      // year, month and day.
+      return d.is_special () ? special_number (d) : double (d.day_number ());
     }
 
     double
@@ -214,7 +262,7 @@ namespace boost_oct
       // Boost's modjulian_day () is unsigned and wraps for days before
       // 1858-11-17: the difference is taken here, signed.
       return d.is_special () ? special_number (d)
-             : double (std::int64_t (d.julian_day ()) - 2400001);
+             : double (std::int64_t (d.day_number ()) - 2400001);
     }
 
     gr::date
@@ -231,8 +279,7 @@ namespace boost_oct
       {
         if (! (n >= first_day_number && n <= last_day_number))
           throw gr::bad_year ();
-        return gr::date (gr::gregorian_calendar::from_day_number
-                           (static_cast<std::uint32_t> (n)));
+        return gr::date (gr::date::date_int_type (n));
       }
     }
 

@@ -34,6 +34,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -82,12 +83,42 @@ namespace boost_oct
       return boost::gregorian::greg_day (static_cast<unsigned short> (d));
     }
 
+    // The fields of one C broken-down time.
+    struct broken_down_time
+    {
+      double tm_year, tm_mon, tm_mday, tm_hour, tm_min, tm_sec;
+    };
+
     // The date of a C broken-down time: year TM_YEAR + 1900, month TM_MON
     // + 1, day TM_MDAY, each truncated toward zero.  Tests the year, the
     // month, the day's range and then the day against the month's length,
     // and throws Boost's exception for the first that fails.
     boost::gregorian::date date_of_tm (double tm_year, double tm_mon,
                                        double tm_mday);
+
+    boost::gregorian::date date_of_tm (const broken_down_time& tm);
+
+    // The point in time of a C broken-down time: its date, then the time
+    // of day time_duration (tm_hour, tm_min, tm_sec), which may move it
+    // into another day.  Raises "WHO: tm_hour, tm_min and tm_sec put the
+    // point in time out of range" where the ticks leave 64 bits.
+    boost::posix_time::ptime ptime_of_tm (const char *who,
+                                          const broken_down_time& tm);
+
+    // The last day of MONTH of YEAR, as Boost's end_of_month_day: the
+    // month is checked first.
+    double end_of_month_day (double year, double month);
+
+    // Whether YEAR is a leap year (Boost's calendar_year checks it).
+    bool is_leap_year (double year);
+
+    // The date of day number N; raises "WHO: day number %g produces an
+    // invalid date" for Boost's not-a-date-time day (date_of_day_number).
+    boost::gregorian::date date_of_day_number (const char *who, double n);
+
+    // The point SECONDS after 1970 (ptime_from_seconds); raises "WHO:
+    // time_t value %g is out of range for a point in time".
+    boost::posix_time::ptime ptime_of_time_t (const char *who, double seconds);
 
     // The date of day number N (Boost's Julian day number), truncated
     // toward zero: outside 1400-01-01 to 9999-12-31 throws bad_year.  The
@@ -118,8 +149,48 @@ namespace boost_oct
     // special dates are written with the same value in all three: NaN for
     // not-a-date-time, Inf and -Inf for the infinities; any other mixture
     // of numbers that are not finite fails.
-    outcome<boost::gregorian::date> date_of_fields (double year, double month,
-                                                    double day);
+    outcome<boost::gregorian::date> checked_date_of_fields (double year,
+                                                            double month,
+                                                            double day);
+
+    // The day number (Boost's Julian day number) of a valid date.
+    inline std::uint32_t
+    day_number_of (unsigned year, unsigned month, unsigned day)
+    {
+      const unsigned a = (14 - month) / 12;
+      const unsigned y = year + 4800 - a;
+      const unsigned m = month + 12 * a - 3;
+      return day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400
+             - 32045;
+    }
+
+    inline unsigned
+    month_length (unsigned year, unsigned month)
+    {
+      static const unsigned char length[12]
+        = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
+      return month == 2 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0)
+             ? 29 : length[month - 1];
+    }
+
+    // (Inline: the calendar functions run it for every element; the
+    // dates in range are made here at once, all others by
+    // checked_date_of_fields.)
+    inline outcome<boost::gregorian::date>
+    date_of_fields (double year, double month, double day)
+    {
+      if (year >= 1400 && year < 10000 && month >= 1 && month < 13
+          && day >= 1 && day < 32)
+        {
+          const unsigned y = unsigned (year);
+          const unsigned m = unsigned (month);
+          const unsigned d = unsigned (day);
+          if (d <= 28 || d <= month_length (y, m))
+            return boost::gregorian::date (boost::gregorian::date::date_int_type
+                                             (day_number_of (y, m, d)));
+        }
+      return checked_date_of_fields (year, month, day);
+    }
 
     // The number Octave users expect of a special value: NaN for
     // not-a-date-time, Inf and -Inf for the infinities.  D (P) must be
@@ -136,7 +207,13 @@ namespace boost_oct
     // Julian day number and the modified Julian day number.  A special
     // date has no weekday, day or week: NaN; its day numbers are its
     // special_number.
-    double day_of_week (const boost::gregorian::date& d);
+    inline double
+    day_of_week (const boost::gregorian::date& d)
+    {
+      // Day number 0 fell on a Monday.
+      return d.is_special () ? std::numeric_limits<double>::quiet_NaN ()
+             : double ((d.day_number () + 1) % 7);
+    }
     double day_of_year (const boost::gregorian::date& d);
     double week_number (const boost::gregorian::date& d);
     double julian_day (const boost::gregorian::date& d);
@@ -176,12 +253,14 @@ namespace boost_oct
     // ---- Points in time --------------------------------------------------
 
     // The tick count of an ordinary point in time: its day number times
-    // ticks_per_day plus its time of day.
+    // ticks_per_day plus its time of day.  (Read as the difference from
+    // tick 0: Boost's date () would compute the year, month and day.)
     inline std::int64_t
     ticks_of (const boost::posix_time::ptime& p)
     {
-      return p.time_of_day ().ticks ()
-             + std::int64_t (p.date ().day_number ()) * ticks_per_day;
+      return (p - boost::posix_time::ptime (boost::posix_time::ptime
+                                             ::time_rep_type (std::int64_t (0))))
+             .ticks ();
     }
 
     // The point of TICKS, which must lie in the calendar's years.
