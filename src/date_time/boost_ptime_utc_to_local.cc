@@ -94,6 +94,22 @@ boost_ptime_to_simple_string (q)
 %! assert (boost_ptime_to_simple_string (q), {"2026-Jan-15 11:00:00", "2026-Jul-15 10:00:00"});
 %! q = boost_ptime_utc_to_local ("2026-07-15 12:00", {"EST5EDT,M3.2.0,M11.1.0", "UTC0", "IST-5:30", "NZST-12NZDT-13,M9.5.0,M4.1.0/3", "XST+3:30XDT+1:30,M3.2.0,M11.1.0"});
 %! assert (boost_ptime_to_simple_string (q), {"2026-Jul-15 08:00:00", "2026-Jul-15 12:00:00", "2026-Jul-15 17:30:00", "2026-Jul-16 00:00:00", "2026-Jul-15 10:30:00"});
+## Both changes of a southern year, and the new year in summer time
+%!assert (boost_ptime_to_simple_string (boost_ptime_utc_to_local ({"2026-04-04 15:59:59", "2026-04-04 16:00:00", ...
+%!        "2026-10-03 15:59:59", "2026-10-03 16:00:00", "2026-12-31 12:59:59", "2026-12-31 13:00:00", "2027-06-30 14:00"}, ...
+%!        "AEST-10AEDT,M10.1.0,M4.1.0/3")), {"2026-Apr-05 02:59:59", "2026-Apr-05 02:00:00", "2026-Oct-04 01:59:59", ...
+%!        "2026-Oct-04 03:00:00", "2026-Dec-31 23:59:59", "2027-Jan-01 00:00:00", "2027-Jul-01 00:00:00"})
+## US Eastern over two centuries, against the rule worked out here:
+## summer time from the second Sunday of March, 07:00 UTC, to the first
+## Sunday of November, 06:00 UTC
+%!test
+%! rand ("seed", 30);
+%! utc = sort (datenum (1900, 1, 1) + round (rand (3000, 1) * 73000 * 86400) / 86400);
+%! y = datevec (utc)(:, 1);
+%! sunday = @(y, m, n) datenum (y, m, 1) + mod (1 - weekday (datenum (y, m, 1)), 7) + 7 * (n - 1);
+%! on = utc >= sunday (y, 3, 2) + 7 / 24 & utc < sunday (y, 11, 1) + 6 / 24;
+%! q = boost_ptime_utc_to_local (boost_ptime_from_datenum (utc), "EST5EDT,M3.2.0,M11.1.0");
+%! assert (boost_ptime_to_datenum (q), utc - (5 - on) / 24, 1e-9);
 %!assert (boost_ptime_to_simple_string (boost_ptime_utc_to_local ({"pos_infin", "not_a_date_time"}, tz)), {"+infinity", "not-a-date-time"})
 %!error <Year is out of valid range: 1400..9999> boost_ptime_utc_to_local ("max_date_time", tz)
 %!error <TZ must be a text or a cell array of texts> boost_ptime_utc_to_local ("2026-01-01", 1)

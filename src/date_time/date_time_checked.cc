@@ -434,6 +434,46 @@ namespace boost_oct
 
     namespace lt = boost::local_time;
 
+    namespace
+    {
+      // Boost's zone, which works out the days of its daylight-saving
+      // rules again for every point in time it converts (four times for
+      // one point): here the last year asked is kept.
+      class remembering_zone : public lt::posix_time_zone
+      {
+      public:
+        explicit remembering_zone (const std::string& tz)
+          : lt::posix_time_zone (tz), m_year (0), m_start (), m_end ()
+        { }
+
+        pt::ptime dst_local_start_time (gr::greg_year y) const override
+        {
+          remember (y);
+          return m_start;
+        }
+
+        pt::ptime dst_local_end_time (gr::greg_year y) const override
+        {
+          remember (y);
+          return m_end;
+        }
+
+      private:
+        void remember (gr::greg_year y) const
+        {
+          if (m_year == y)
+            return;
+          m_start = lt::posix_time_zone::dst_local_start_time (y);
+          m_end = lt::posix_time_zone::dst_local_end_time (y);
+          m_year = y;
+        }
+
+        mutable unsigned short m_year;   // 0: none yet
+        mutable pt::ptime m_start;
+        mutable pt::ptime m_end;
+      };
+    }
+
     struct time_zone::zone
     {
       boost::shared_ptr<lt::time_zone> tz;
@@ -519,7 +559,7 @@ namespace boost_oct
       : m_zone (std::make_shared<zone> ())
     {
       const_cast<zone&> (*m_zone).tz.reset
-        (new lt::posix_time_zone (boost_zone_text (tz)));
+        (new remembering_zone (boost_zone_text (tz)));
     }
 
     pt::ptime
@@ -527,7 +567,26 @@ namespace boost_oct
     {
       if (p.is_special ())
         return p;
-      return lt::local_date_time (p, m_zone->tz).local_time ();
+      // Boost's local_date_time::is_dst, on tick counts: the standard
+      // local time LT is in daylight-saving time from the rule's start
+      // (in standard time) to its end less the daylight-saving offset
+      // (the end is given in daylight-saving time), a period that runs
+      // over the new year where the end comes first.
+      const lt::time_zone& z = *m_zone->tz;
+      std::int64_t local;
+      if (__builtin_add_overflow (ticks_of (p), z.base_utc_offset ().ticks (),
+                                  &local))
+        throw gr::bad_year ();
+      if (! z.has_dst ())
+        return ptime_of_ticks (local);
+      const pt::ptime standard = ptime_of_ticks (local);
+      const gr::greg_year year = standard.date ().year ();
+      const std::int64_t dst = z.dst_offset ().ticks ();
+      const std::int64_t start = ticks_of (z.dst_local_start_time (year));
+      const std::int64_t end = ticks_of (z.dst_local_end_time (year)) - dst;
+      const bool in_dst = start <= end ? local >= start && local < end
+                          : local >= start || local < end;
+      return in_dst ? ptime_of_ticks (local + dst) : standard;
     }
 
     namespace
