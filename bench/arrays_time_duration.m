@@ -23,56 +23,6 @@
 ## run and "MISSED" where a goal is not met; then the time of one scalar
 ## call.  Run with `make bench`.
 
-1;
-
-## Median time of EXPR (Octave source, run in the base workspace, where
-## this script's variables live) over REPS runs, after one run that loads
-## the modules.
-function t = median_time (expr, reps)
-  evalin ("base", [expr ";"]);
-  t = zeros (reps, 1);
-  for r = 1:reps
-    t0 = tic ();
-    evalin ("base", [expr ";"]);
-    t(r) = toc (t0);
-  endfor
-  t = median (t);
-endfunction
-
-## Prints a line per row of TABLE: {name, our call, other call, goal}
-## with the ratio ours / other against Octave's functions (GOAL is the
-## largest ratio allowed), or, for a LOOP table, other / ours, the speedup
-## over a loop of N / SCALE scalar calls scaled by SCALE (GOAL the least
-## speedup).
-function print_rows (title, table, reps, loop, scale)
-  printf ("\n%s, median of %d runs\n", title, reps);
-  if (loop)
-    printf ("%-44s %9s %9s %8s %7s\n", "function", "array ms", "loop ms", "speedup", "goal");
-  else
-    printf ("%-44s %9s %9s %8s %7s\n", "function", "ours ms", "Octave ms", "ratio", "goal");
-  endif
-  for i = 1:rows (table)
-    [name, ours, other, goal] = table{i, :};
-    a = median_time (ours, reps);
-    if (loop)
-      b = scale * median_time (other, 3);
-      figure = b / a;
-      missed = ! (figure >= goal);
-      goal_text = sprintf (">=%g", goal);
-    else
-      b = median_time (other, reps);
-      figure = a / b;
-      missed = ! (figure <= goal);
-      goal_text = sprintf ("<=%g", goal);
-    endif
-    verdict = "";
-    if (missed)
-      verdict = " MISSED";
-    endif
-    printf ("%-44s %9.1f %9.1f %8.3g %7s%s\n", name, 1e3 * a, 1e3 * b, figure, goal_text, verdict);
-  endfor
-endfunction
-
 n = 1e6;
 m = 1e4;            # scalar calls timed in a loop, scaled to n
 reps = 5;
@@ -89,7 +39,7 @@ k = floor (rand (n, 1) * 9) - 4;
 k(k == 0) = 1;
 texts = boost_time_duration_to_simple_string (h, mi, s, fs);
 
-print_rows (sprintf ("Calendar functions, %d elements, against Octave", n), {
+bench_ratios (sprintf ("Calendar functions, %d elements, against Octave", n), {
   "is_leap_year (year)",          "boost_date_gregorian_is_leap_year (year)",    "is_leap_year (year)", 0.5
   "end_of_month_day (year, month)", "boost_date_gregorian_end_of_month_day (year, month)", "eomday (year, month)", 0.5
   "ptime_from_time_t (t) / datevec", "boost_ptime_from_time_t (time_t)",      "datevec (time_t / 86400 + 719529)", 0.5
@@ -100,7 +50,7 @@ print_rows (sprintf ("Calendar functions, %d elements, against Octave", n), {
 td = "h, mi, s, fs";
 td_i = "h(i), mi(i), s(i), fs(i)";
 loop = @(call) sprintf ("for i = 1:%d, %s; end", m, call);
-print_rows (sprintf ("Time durations, %d elements, against a loop of scalar calls", n), {
+bench_ratios (sprintf ("Time durations, %d elements, against a loop of scalar calls", n), {
   "hours",              ["boost_time_duration_hours (" td ")"],              loop(["boost_time_duration_hours (" td_i ")"]), 50
   "total_nanoseconds",  ["boost_time_duration_total_nanoseconds (" td ")"],  loop(["boost_time_duration_total_nanoseconds (" td_i ")"]), 50
   "is_negative",        ["boost_time_duration_is_negative (" td ")"],        loop(["boost_time_duration_is_negative (" td_i ")"]), 50

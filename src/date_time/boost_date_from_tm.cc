@@ -17,8 +17,6 @@
 
 
 #include "date_time_args.h"
-#include "date_time_checked.h"
-#include "date_time_record.h"
 
 namespace dates = boost_oct::dates;
 
@@ -52,12 +50,10 @@ d = boost_date_from_tm (tm);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  boost_oct::common_size size (who);
-  const dates::broken_down_times tm (who, args(0), false, size);
-  return dates::each_date (size, [&] (octave_idx_type i)
+  const dates::one_tm a (who, args, false);
+  return dates::each_date (a.size, [&] (octave_idx_type i)
   {
-    const dates::broken_down_time t = tm (i);
-    return dates::date_of_tm (t.tm_year, t.tm_mon, t.tm_mday);
+    return dates::date_of_tm (a.tm (i));
   });
 }
 

@@ -16,7 +16,7 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 
-#include "date_time_checked.h"
+#include "date_time_args.h"
 
 namespace dates = boost_oct::dates;
 
@@ -48,19 +48,11 @@ boost_date_gregorian_end_of_month_day (2002, 1)
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 2);
-  boost_oct::common_size size (who);
-  const boost_oct::numbers year (who, args(0), "year");
-  const boost_oct::numbers month (who, args(1), "month");
-  size.take (year);
-  size.take (month);
-  return boost_oct::each_real (size, [&] (octave_idx_type i)
+  const dates::two_numbers a (who, args, "year", "month");
+  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
   {
-    const double y = year.finite (i);
-    const double m = month.finite (i);
-    // Boost checks the month first.
-    const boost::gregorian::greg_month gm = dates::calendar_month (m);
-    return double (boost::gregorian::gregorian_calendar::end_of_month_day
-                     (dates::calendar_year (y), gm));
+    const double year = a.x.finite (i);
+    return dates::end_of_month_day (year, a.y.finite (i));
   });
 }
 

@@ -16,8 +16,7 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 
-#include "date_time_checked.h"
-#include "date_time_record.h"
+#include "date_time_args.h"
 
 namespace dates = boost_oct::dates;
 
@@ -48,16 +47,10 @@ d = boost_date_gregorian_from_day_number (2452285);
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 1);
-  boost_oct::common_size size (who);
-  const boost_oct::numbers day_number (who, args(0), "day number");
-  size.take (day_number);
-  return dates::each_date (size, [&] (octave_idx_type i)
+  const dates::one_number a (who, args, "day number");
+  return dates::each_date (a.size, [&] (octave_idx_type i)
   {
-    const double n = day_number.finite (i);
-    const auto d = dates::date_of_day_number (n);
-    if (! d)
-      boost_oct::fail (who, "day number %g produces an invalid date", n);
-    return *d;
+    return dates::date_of_day_number (who, a.x.finite (i));
   });
 }
 

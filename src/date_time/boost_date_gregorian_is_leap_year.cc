@@ -16,7 +16,7 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 
-#include "date_time_checked.h"
+#include "date_time_args.h"
 
 namespace dates = boost_oct::dates;
 
@@ -43,13 +43,10 @@ tf = boost_date_gregorian_is_leap_year (2001)
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 1);
-  boost_oct::common_size size (who);
-  const boost_oct::numbers year (who, args(0), "year");
-  size.take (year);
-  return boost_oct::each_logical (size, [&] (octave_idx_type i)
+  const dates::one_number a (who, args, "year");
+  return boost_oct::each_logical (a.size, [&] (octave_idx_type i)
   {
-    return boost::gregorian::gregorian_calendar::is_leap_year
-             (dates::calendar_year (year.finite (i)));
+    return dates::is_leap_year (a.x.finite (i));
   });
 }
 

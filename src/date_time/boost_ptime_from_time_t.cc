@@ -16,8 +16,7 @@
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
 
-#include "date_time_checked.h"
-#include "date_time_record.h"
+#include "date_time_args.h"
 
 namespace dates = boost_oct::dates;
 
@@ -41,9 +40,8 @@ Returns a struct with fields @qcode{"date"} and @qcode{"time_of_day"}.
 (@code{@var{ptime}.date.year} holds the year of every element).  If an
 element fails, the call raises that element's error with its index.  A
 point that would be special or outside the years 1400 to 9999 is an
-error, so every record has both fields; a special point in time, whose
-scalar record has the one field @qcode{"date"} naming it, cannot be an
-element of an array of records.
+error.  The record reads back in every function that takes a point in
+time (@code{boost_ptime_to_simple_string}, ...).
 
 Based on @code{boost::posix_time::from_time_t()}.
 
@@ -58,17 +56,10 @@ pt = boost_ptime_from_time_t (1118158776);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  boost_oct::common_size size (who);
-  const boost_oct::numbers time_t_value (who, args(0), "time_t value");
-  size.take (time_t_value);
-  return dates::each_ptime (who, size, [&] (octave_idx_type i)
+  const dates::one_number a (who, args, "time_t value");
+  return dates::each_ptime (who, a.size, [&] (octave_idx_type i)
   {
-    const double t = time_t_value.finite (i);
-    const auto p = dates::ptime_from_seconds (t);
-    if (! p)
-      boost_oct::fail (who, "time_t value %g is out of range for a point "
-                       "in time", t);
-    return *p;
+    return dates::ptime_of_time_t (who, a.x.finite (i));
   });
 }
 

@@ -17,8 +17,6 @@
 
 
 #include "date_time_args.h"
-#include "date_time_checked.h"
-#include "date_time_record.h"
 
 namespace dates = boost_oct::dates;
 
@@ -50,9 +48,8 @@ Returns a struct with fields @qcode{"date"} and @qcode{"time_of_day"}.
 @qcode{"day"}; @qcode{"time_of_day"} has the fields @qcode{"hours"},
 @qcode{"minutes"}, @qcode{"seconds"}, @qcode{"fractional_seconds"} and
 @qcode{"total_seconds"}.  A point that would be special or outside the
-years 1400 to 9999 is an error, so every record has both fields; a
-special point in time, whose scalar record has the one field
-@qcode{"date"} naming it, cannot be an element of an array of records.
+years 1400 to 9999 is an error.  The record reads back in every function
+that takes a point in time (@code{boost_ptime_to_simple_string}, ...).
 
 Based on @code{boost::posix_time::ptime_from_tm()}.
 
@@ -69,22 +66,10 @@ pt = boost_ptime_from_tm (tm);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  boost_oct::common_size size (who);
-  const dates::broken_down_times tm (who, args(0), true, size);
-  return dates::each_ptime (who, size, [&] (octave_idx_type i)
+  const dates::one_tm a (who, args, true);
+  return dates::each_ptime (who, a.size, [&] (octave_idx_type i)
   {
-    const dates::broken_down_time t = tm (i);
-    const boost::gregorian::date day
-      = dates::date_of_tm (t.tm_year, t.tm_mon, t.tm_mday);
-    const auto time_of_day
-      = dates::time_of_day_ticks (t.tm_hour, t.tm_min, t.tm_sec);
-    const auto p = time_of_day ? dates::ptime_after (day, *time_of_day)
-                               : boost_oct::outcome<boost::posix_time::ptime>
-                                   ::failure (time_of_day.why ());
-    if (! p)
-      boost_oct::fail (who, "tm_hour, tm_min and tm_sec put the point in "
-                       "time out of range");
-    return *p;
+    return dates::ptime_of_tm (who, a.tm (i));
   });
 }
 

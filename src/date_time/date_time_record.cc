@@ -30,16 +30,6 @@ namespace boost_oct
   {
     namespace
     {
-      const char *
-      special_name (const pt::ptime& p)
-      {
-        return p.is_not_a_date_time () ? "not_a_date_time"
-               : p.is_neg_infinity () ? "-infinity" : "+infinity";
-      }
-    }
-
-    namespace
-    {
       const field_names&
       date_fields ()
       {
@@ -55,9 +45,16 @@ namespace boost_oct
         m_columns[c] = m_arrays.column (c);
     }
 
+    void
+    date_records::set_special (octave_idx_type i, const gr::date& d)
+    {
+      const double x = special_number (d);
+      for (int c = 0; c < 3; c++)
+        m_columns[c][i] = x;
+    }
+
     ptime_records::ptime_records (const char *who, const common_size& size)
-      : m_who (who), m_scalar (size.scalar ()), m_special (nullptr),
-        m_dates (size), m_times (size, td::records::full)
+      : m_who (who), m_dates (size), m_times (size, td::records::full)
     { }
 
     void
@@ -65,10 +62,13 @@ namespace boost_oct
     {
       if (p.is_special ())
         {
-          if (! m_scalar)
-            fail (m_who, "a special point in time (%s) cannot be an element "
-                  "of an array", special_name (p));
-          m_special = special_name (p);
+          const gr::date d = special_date (special_number (p));
+          m_dates.set_special (i, d);
+          m_times.set (i, pt::time_duration (d.is_not_a_date ()
+                                             ? boost::date_time::not_a_date_time
+                                             : d.is_pos_infinity ()
+                                             ? boost::date_time::pos_infin
+                                             : boost::date_time::neg_infin));
           return;
         }
 
@@ -88,17 +88,104 @@ namespace boost_oct
     octave_value
     ptime_records::value () const
     {
-      if (m_special)
-        {
-          octave_scalar_map m;
-          m.setfield ("date", text_value (m_special));
-          return m;
-        }
       static const field_names names = { "date", "time_of_day" };
       octave_scalar_map m (names.keys ());
       m.contents (0) = m_dates.map ();
       m.contents (1) = m_times.map ();
       return m;
+    }
+
+    // ---- Texts ---------------------------------------------------------------
+
+    namespace
+    {
+      const char *const month_abbreviations[12]
+        = { "Jan", "Feb", "Mar", "Apr", "May", "Jun",
+            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec" };
+
+      // Writes the N-digit decimal V (N digits, leading zeros) at P.
+      char *
+      put_digits (char *p, unsigned v, int n)
+      {
+        for (int k = n - 1; k >= 0; k--)
+          {
+            p[k] = char ('0' + v % 10);
+            v /= 10;
+          }
+        return p + n;
+      }
+
+      const char *
+      special_text (bool not_a_date, bool pos_infinity)
+      {
+        return not_a_date ? "not-a-date-time"
+               : pos_infinity ? "+infinity" : "-infinity";
+      }
+
+      // The date of day number N in FORMAT at P.
+      char *
+      put_date (char *p, std::uint32_t n, text_format format)
+      {
+        const gr::gregorian_calendar::ymd_type ymd
+          = gr::gregorian_calendar::from_day_number (n);
+        p = put_digits (p, ymd.year, 4);
+        if (format == text_format::simple)
+          {
+            *p++ = '-';
+            const char *m = month_abbreviations[ymd.month - 1];
+            *p++ = m[0];
+            *p++ = m[1];
+            *p++ = m[2];
+            *p++ = '-';
+          }
+        else if (format == text_format::iso_extended)
+          {
+            *p++ = '-';
+            p = put_digits (p, ymd.month, 2);
+            *p++ = '-';
+          }
+        else
+          p = put_digits (p, ymd.month, 2);
+        return put_digits (p, ymd.day, 2);
+      }
+    }
+
+    std::string
+    date_text (const gr::date& d, text_format format)
+    {
+      if (d.is_special ())
+        return special_text (d.is_not_a_date (), d.is_pos_infinity ());
+      char buf[16];
+      return std::string (buf, put_date (buf, d.day_number (), format));
+    }
+
+    std::string
+    ptime_text (const pt::ptime& p, text_format format)
+    {
+      if (p.is_special ())
+        return special_text (p.is_not_a_date_time (), p.is_pos_infinity ());
+      const std::int64_t t = ticks_of (p);
+      const std::int64_t day = t / ticks_per_day;
+      std::int64_t tod = t - day * ticks_per_day;
+      char buf[40];
+      char *q = put_date (buf, std::uint32_t (day), format);
+      *q++ = format == text_format::simple ? ' ' : 'T';
+      const unsigned fraction = unsigned (tod % 1000000);
+      tod /= 1000000;
+      const bool colons = format != text_format::iso;
+      q = put_digits (q, unsigned (tod / 3600), 2);
+      if (colons)
+        *q++ = ':';
+      q = put_digits (q, unsigned (tod / 60 % 60), 2);
+      if (colons)
+        *q++ = ':';
+      q = put_digits (q, unsigned (tod % 60), 2);
+      if (fraction)
+        {
+          *q++ = '.';
+          q = put_digits (q, fraction, 6);
+        }
+      return std::string (buf, q);
     }
 
     octave_scalar_map

@@ -31,6 +31,8 @@
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
+#include <string>
+
 namespace boost_oct
 {
   namespace dates
@@ -43,11 +45,19 @@ namespace boost_oct
 
       void set (octave_idx_type i, const boost::gregorian::date& d)
       {
+        if (d.is_special ())
+          {
+            set_special (i, d);
+            return;
+          }
         const boost::gregorian::date::ymd_type ymd = d.year_month_day ();
         m_columns[0][i] = double (ymd.year);
         m_columns[1][i] = double (ymd.month);
         m_columns[2][i] = double (ymd.day);
       }
+
+      // Writes NaN (not-a-date-time), Inf or -Inf in every field.
+      void set_special (octave_idx_type i, const boost::gregorian::date& d);
 
       octave_scalar_map map () const { return m_arrays.map (); }
       octave_value value () const { return map (); }
@@ -58,11 +68,10 @@ namespace boost_oct
     };
 
     // The point-in-time records of a call.  A special point in time has
-    // no date: in a scalar call its record is the one field "date" naming
-    // it ('not_a_date_time', '-infinity' or '+infinity'); an array of
-    // records cannot hold it, and setting one raises "WHO: a special point
-    // in time (NAME) cannot be an element of an array".  An ordinary point
-    // outside the calendar's years 1400..9999 throws
+    // the special date record of its kind (NaN, Inf or -Inf in every
+    // field) and the time-duration record of the special duration of the
+    // same kind as its time of day, in a scalar call as in an array.  An
+    // ordinary point outside the calendar's years 1400..9999 throws
     // boost::gregorian::bad_year; it is never wrapped into a valid year.
     class ptime_records
     {
@@ -75,8 +84,6 @@ namespace boost_oct
 
     private:
       const char *m_who;
-      bool m_scalar;
-      const char *m_special;   // the name of a scalar call's special point
       date_records m_dates;
       td::records m_times;
     };
@@ -98,6 +105,19 @@ namespace boost_oct
       for_each_element (size, [&] (octave_idx_type i) { r.set (i, op (i)); });
       return r.value ();
     }
+
+    // How a date or a point in time is written, or read: Boost's
+    // to_simple_string "2026-Dec-13 10:15:30.250000", to_iso_string
+    // "20261213T101530.250000", to_iso_extended_string
+    // "2026-12-13T10:15:30.250000"; a reader of any of them.
+    enum class text_format { any, simple, iso, iso_extended };
+
+    // The text of D (P) as Boost writes it in FORMAT (not any): the
+    // fraction of a second only where it is not zero, in six digits; the
+    // special values as "not-a-date-time", "+infinity" and "-infinity".
+    std::string date_text (const boost::gregorian::date& d, text_format format);
+    std::string ptime_text (const boost::posix_time::ptime& p,
+                            text_format format);
 
     // Fields "year", "month", "day" of the ordinary date D, as doubles.
     octave_scalar_map date_to_struct (const boost::gregorian::date& d);

@@ -308,8 +308,9 @@ not-a-date-time).
 %!      "+1:2:3"; "1 :2"; "01:30:00.5"; "-0:0:0"; "1:2:3.123456789"}];
 %! r = time_probe ("parsed", t);
 %! assert (r(:, 1), r(:, 2));
-## Point-in-time records: nested structs of arrays; a special point has the
-## one field "date" in a scalar call and cannot be an element of an array
+## Point-in-time records: nested structs of arrays; a special point has
+## NaN or +-Inf in its date and the special duration as its time of day,
+## in a scalar call as in an array
 %!shared day
 %! day = int64 (86400e6);
 %!test
@@ -319,11 +320,13 @@ not-a-date-time).
 %! assert (p.time_of_day.hours, [0, 0; 23, 1]);
 %! assert (p.time_of_day.fractional_seconds, [0, 0; 0, 5]);
 %! assert (p.time_of_day.total_seconds, [0, 1; 86399, 3600]);
-%!assert (time_probe ("ptimes", intmax ("int64")), struct ("date", "+infinity"))
-%!assert (time_probe ("ptimes", intmin ("int64")), struct ("date", "-infinity"))
-%!assert (time_probe ("ptimes", intmax ("int64") - 1), struct ("date", "not_a_date_time"))
-%!error <^time_probe: a special point in time \(\+infinity\) cannot be an element of an array \(element 2\)$> time_probe ("ptimes", [int64(2440588) * day, intmax("int64")])
-%!error <^time_probe: a special point in time \(not_a_date_time\) cannot be an element of an array \(element 1\)$> time_probe ("ptimes", [intmax("int64") - 1; intmin("int64")])
+%!test
+%! p = time_probe ("ptimes", [intmax("int64"), intmin("int64"), intmax("int64") - 1, int64(2440588) * day]);
+%! assert (p.date, struct ("year", [Inf, -Inf, NaN, 1970], "month", [Inf, -Inf, NaN, 1], "day", [Inf, -Inf, NaN, 1]));
+%! assert (boost_time_duration_is_pos_infinity (p.time_of_day), [true, false, false, false]);
+%! assert (boost_time_duration_is_neg_infinity (p.time_of_day), [false, true, false, false]);
+%! assert (boost_time_duration_is_not_a_date_time (p.time_of_day), [false, false, true, false]);
+%!assert (time_probe ("ptimes", intmax ("int64")).date, struct ("year", Inf, "month", Inf, "day", Inf))
 ## Beyond the calendar: Boost's year error, numbered
 %!error <^Year is out of valid range: 1400..9999 \(element 2\)$> time_probe ("ptimes", int64 ([2440588, 5373485]) * day)
 %!test
@@ -359,12 +362,7 @@ not-a-date-time).
 %!  n = 1;
 %!  is_array = false;
 %!  for i = 1:numel (args)
-%!    a = args{i};
-%!    if (isstruct (a) && numel (a) == 1)
-%!      parts = struct2cell (a);
-%!    else
-%!      parts = {a};
-%!    endif
+%!    parts = leaves (args{i});
 %!    for j = 1:numel (parts)
 %!      p = parts{j};
 %!      if (iscell (p) || (! ischar (p) && numel (p) != 1))
@@ -375,6 +373,17 @@ not-a-date-time).
 %!      endif
 %!    endfor
 %!  endfor
+%!endfunction
+
+## The values of an argument that have sizes: a scalar struct's fields,
+## nested structs' fields included, or the argument itself.
+%!function c = leaves (a)
+%!  if (isstruct (a) && numel (a) == 1)
+%!    c = cellfun (@leaves, struct2cell (a), "UniformOutput", false);
+%!    c = [{}; c{:}];
+%!  else
+%!    c = {a};
+%!  endif
 %!endfunction
 
 ## Compares the array call of F on ARGS with its scalar calls.
@@ -633,4 +642,73 @@ not-a-date-time).
 %!   check_elementwise (@boost_ptime_from_tm, {struct(c{:})});
 %! endfor
 
+## The date and point-in-time functions of dates, texts and records: dates
+## as records (struct of arrays, struct arrays, special records), numbers
+## and texts; points in time as texts and nested records; counts,
+## datenums, durations and time zones; in range, beyond it and unreadable.
+%!function v = pick_cell (dims, pool, bad_pool, bad)
+%!  v = pool(randi (numel (pool), prod (dims), 1));
+%!  b = rand (size (v)) < bad & ! isempty (bad_pool);
+%!  v(b) = bad_pool(randi (max (1, numel (bad_pool)), nnz (b), 1));
+%!  v = reshape (v, dims);
+%!  if (rand () < 0.15)
+%!    v = v(1);   # one text in a cell, for every element
+%!  endif
+%!endfunction
+
+%!test
+%! rand ("seed", 25);
+%! shapes = {[1, 6], [6, 1], [2, 3], [1, 2, 3]};
+%! dtexts = {"2026-12-13", "2026-Dec-13", "20261213", "2024/2/29", "1400-01-01", ...
+%!           "9999-12-31", "not_a_date_time", "pos_infin", "neg_infin", "max_date_time", "+infinity"};
+%! ptexts = {"2026-12-13 10:15:30.25", "20261213T101530.25", "2026-12-13T23:59:59.999999", ...
+%!           "2026-03-29 01:30", "2026-10-25 03:00", "9999-12-31 23:00", "1400-01-01", ...
+%!           "pos_infin", "neg_infin", "not_a_date_time", "min_date_time"};
+%! bad_texts = {"x", "2026-02-30", "2026-12-13 25:00", "1399-12-31", "2026-03-29 02:30", "2026-10-25 02:30"};
+%! for round = 1:8
+%!   dims = shapes{mod (round, 4) + 1};
+%!   bad = [0, 0.05, 0.2](mod (round, 3) + 1);
+%!   y = pick (dims, [1400, 1900, 2000, 2023, 2024, 2026, 9999, NaN], [1399, 10000, Inf], bad);
+%!   m = pick (dims, [1, 2, 12], [0, 13], bad);
+%!   d = pick (dims, [1, 28, 29, 31], [0, 32, 30], bad);
+%!   m(isnan (y)) = NaN;  d(isnan (y)) = NaN;
+%!   rec = struct ("year", y, "month", ifelse_scalar (m), "day", d);
+%!   recs = struct ("year", num2cell (y), "month", num2cell (m), "day", num2cell (d));
+%!   dt = pick_cell (dims, dtexts, bad_texts, bad);
+%!   pt = pick_cell (dims, ptexts, bad_texts, bad);
+%!   n = pick (dims, [-40, -1, 0, 1, 13, 400, 0.5], [NaN, Inf, 1e300], bad);
+%!   for f = {@boost_date_day_of_week, @boost_date_day_of_year, @boost_date_week_number, ...
+%!            @boost_date_julian_day, @boost_date_modjulian_day, @boost_date_end_of_month, ...
+%!            @boost_date_to_simple_string, @boost_date_to_iso_string, @boost_date_to_iso_extended_string}
+%!     check_elementwise (f{1}, {rec});
+%!     check_elementwise (f{1}, {recs});
+%!     check_elementwise (f{1}, {dt});
+%!     check_elementwise (f{1}, {y, m, ifelse_scalar(d)});
+%!   endfor
+%!   check_elementwise (@boost_date_from_string, {dt});
+%!   check_elementwise (@boost_date_from_iso_string, {dt});
+%!   for f = {@boost_date_plus_days, @boost_date_plus_months, @boost_date_plus_years}
+%!     check_elementwise (f{1}, {dt, n});
+%!     check_elementwise (f{1}, {y, m, d, ifelse_scalar(n)});
+%!   endfor
+%!   check_elementwise (@boost_date_minus_date, {rec, dt});
+%!   check_elementwise (@boost_date_minus_date, {"2026-01-01", y, m, d});
+%!   for f = {@boost_ptime_from_string, @boost_ptime_from_iso_string, @boost_ptime_from_iso_extended_string}
+%!     check_elementwise (f{1}, {pt});
+%!   endfor
+%!   p = boost_ptime_from_string (pick_cell (dims, ptexts([1, 4:end]), {}, 0));
+%!   p.time_of_day.fractional_seconds = ifelse_scalar (pick (dims, [0, 1, 999999], [2^63, NaN], bad));
+%!   for f = {@boost_ptime_to_simple_string, @boost_ptime_to_iso_string, @boost_ptime_to_iso_extended_string, ...
+%!            @boost_ptime_to_time_t, @boost_ptime_to_datenum}
+%!     check_elementwise (f{1}, {pt});
+%!     check_elementwise (f{1}, {p});
+%!   endfor
+%!   check_elementwise (@boost_ptime_plus_time_duration, {pt, td_group(dims, bad, 0){:}});
+%!   check_elementwise (@boost_ptime_minus_time_duration, {p, td_group(dims, bad, 0){:}});
+%!   check_elementwise (@boost_ptime_minus_ptime, {p, pt});
+%!   check_elementwise (@boost_ptime_from_datenum, {pick(dims, [511070, 740329.5, 3652425.5, NaN, Inf], [0, 3652426, 1e300], bad)});
+%!   tz = pick_cell (dims, {"CET-1CEST,M3.5.0,M10.5.0/3", "EST5EDT,M3.2.0,M11.1.0", "UTC0"}, {"CET-1CEST,M3.5.0"}, bad);
+%!   check_elementwise (@boost_ptime_utc_to_local, {pt, tz});
+%!   check_elementwise (@boost_ptime_local_to_utc, {p, tz});
+%! endfor
 */

@@ -299,7 +299,11 @@ function s = hostile (family)
                 "'Min'", "'MS'", "'us'", "'h'", "-2^63", "9223372036854775807"};
     case "date_time"
       extras = {"4294967294", "2232399", "5373485", "1399", "10000", "67536", ...
-                "13", "1e12", "-1e12", "9223372036855"};
+                "13", "1e12", "-1e12", "9223372036855", "'2026-02-30'", ...
+                "'2026-12-13 25:00'", "'CET-1CEST,M3.5.0'", "{'2026-01-01', 5}", ...
+                "struct ('date', 'pos_infin')", "struct ('year', NaN, 'month', 1, 'day', 1)", ...
+                "struct ('date', struct ('year', 2026, 'month', 1, 'day', 1))", ...
+                "struct ('year', {2026, 'x'}, 'month', 1, 'day', 1)"};
     case "accumulators"
       extras = {"'Lazy'", "'lazy '", "'Right'", "'right '", "sin (1:1000)", ...
                 "repmat (NaN, 1, 100)", "[1 NaN 3]", "[-Inf Inf]", "ones (5, 2)", ...
@@ -429,6 +433,20 @@ function args = gen_date_time (roles, n, shape)
         args{end+1} = numbers_of (arg_shape (shape), @date_year);
       case "m"
         args{end+1} = numbers_of (arg_shape (shape), @date_month);
+      case "D"
+        args = [args, date_group(shape)];
+      case "P"
+        args{end+1} = ptime_arg (shape);
+      case "X"
+        args{end+1} = texts_of (shape, @() pick ({date_text(), ptime_text()}));
+      case "N"
+        args{end+1} = numbers_of (arg_shape (shape), @date_count);
+      case "n"
+        args{end+1} = numbers_of (arg_shape (shape), @datenum_number);
+      case "Z"
+        args{end+1} = texts_of (arg_shape (shape), @zone_text);
+      case "d"
+        args = [args, td_group(shape)];
       otherwise
         args{end+1} = pick ({date_year(), date_month(), "1", "0"});
     endswitch
@@ -454,6 +472,118 @@ endfunction
 
 function s = date_month ()
   s = pick ({num(randi (12)), num(randi (12)), "0", "13", "-1", "65537", "2.5"});
+endfunction
+
+## One text, or a cell array of SHAPE of texts (one time in five a cell of
+## one text for every element).
+function s = texts_of (shape, draw)
+  if (isempty (shape))
+    s = draw ();
+  elseif (rand () < 0.2)
+    s = cell_of ([1, 1], draw);
+  else
+    s = cell_of (shape, draw);
+  endif
+endfunction
+
+function s = date_text ()
+  s = pick ({"'2026-12-13'", "'2026-Dec-13'", "'2026/12/13'", "'2026-december-13'", ...
+             "'20261213'", "'2024-02-29'", "'2023-02-29'", "'1400-01-01'", ...
+             "'9999-12-31'", "'1399-12-31'", "'10000-01-01'", "'2026-13-01'", ...
+             "'2026-1-5'", "'not_a_date_time'", "'pos_infin'", "'neg_infin'", ...
+             "'min_date_time'", "'max_date_time'", "'+infinity'", "'-infinity'", ...
+             "'not-a-date-time'", "'x'", "''", "'2026-12-13x'", "' 2026-12-13'", ...
+             "'2026121'", "'2026-Dez-13'"});
+endfunction
+
+function s = ptime_text ()
+  s = pick ({"'2026-12-13 10:15:30.25'", "'2026-Dec-13 10:15:30.250000'", ...
+             "'20261213T101530.25'", "'2026-12-13T10:15:30.25'", "'2026-12-13'", ...
+             "'2026-12-13 23:59:59.9999999'", "'9999-12-31 23:59:59.999999'", ...
+             "'1400-01-01 00:00:00'", "'2026-12-13 24:00:00'", "'2026-12-13 10:60'", ...
+             "'2026-12-13 10'", "'2026-12-13 10:00:00.'", "'20261213T10'", ...
+             "'2026-03-29 02:30:00'", "'2026-10-25 02:30:00'", "'pos_infin'", ...
+             "'neg_infin'", "'not_a_date_time'", "'max_date_time'", "'min_date_time'", ...
+             "'+infinity'", "'x'", "''"});
+endfunction
+
+## A date in any form: three numbers, a text, a record (of arrays, or a
+## struct array), the record of a special date.
+function c = date_group (shape)
+  r = rand ();
+  if (r < 0.25)
+    c = {numbers_of(arg_shape (shape), @date_year), ...
+         numbers_of(arg_shape (shape), @date_month), ...
+         numbers_of(arg_shape (shape), @date_mday)};
+  elseif (r < 0.55)
+    c = {texts_of(arg_shape (shape), @date_text)};
+  elseif (r < 0.65)
+    c = {pick({"struct ('year', NaN, 'month', NaN, 'day', NaN)", ...
+               "struct ('year', Inf, 'month', Inf, 'day', Inf)", ...
+               "struct ('year', [-Inf 2026], 'month', [-Inf 1], 'day', [-Inf 31])", ...
+               "struct ('year', Inf, 'month', NaN, 'day', Inf)"})};
+  else
+    c = {date_record(shape)};
+  endif
+endfunction
+
+function s = date_record (shape)
+  parts = {};
+  as_struct_array = ! isempty (shape) && rand () < 0.3;
+  draws = {"year", @date_year; "month", @date_month; "day", @date_mday};
+  for i = 1:3
+    if (rand () < 0.95)
+      v = numbers_of (arg_shape (shape), draws{i, 2});
+      if (as_struct_array)
+        v = sprintf ("num2cell (%s)", v);
+      endif
+      parts{end+1} = sprintf ("'%s', %s", draws{i, 1}, v);
+    endif
+  endfor
+  s = sprintf ("struct (%s)", strjoin (parts, ", "));
+endfunction
+
+function s = date_mday ()
+  s = pick ({num(randi (28)), num(randi (31)), "29", "30", "31", "0", "32", "1.5", "NaN"});
+endfunction
+
+## A point in time in any form: a text, a record (date and time of day,
+## of arrays, or a struct array of records), the records of special points.
+function s = ptime_arg (shape)
+  r = rand ();
+  if (r < 0.45)
+    s = texts_of (arg_shape (shape), @ptime_text);
+  elseif (r < 0.55)
+    s = pick ({"struct ('date', 'pos_infin')", "struct ('date', '+infinity')", ...
+               "struct ('date', struct ('year', NaN, 'month', NaN, 'day', NaN), 'time_of_day', struct ())", ...
+               "struct ('date', struct ('year', Inf, 'month', Inf, 'day', Inf), 'time_of_day', 5)", ...
+               "[boost_ptime_from_string('2026-01-01'), boost_ptime_from_string('pos_infin')]"});
+  else
+    tod = td_group (arg_shape (shape));
+    if (numel (tod) != 1 || rand () < 0.1)
+      tod = {"struct ('hours', 1)"};
+    endif
+    s = sprintf ("struct ('date', %s, 'time_of_day', %s)", date_record (arg_shape (shape)), tod{1});
+  endif
+endfunction
+
+function s = date_count ()
+  s = pick ({"1", "-1", "0", "30", "12", "-13", "365", "0.5", "-2.9", "1e6", ...
+             "2^62", "-2^63", "1e19", "1e300", "NaN", "Inf", "-Inf", num(randi ([-5000, 5000]))});
+endfunction
+
+function s = datenum_number ()
+  s = pick ({"740329.5", "511070", "3652425", "3652425.9999999", "3652426", ...
+             "511069.9999999", "0", "-1", "1e300", "NaN", "Inf", "-Inf", ...
+             num(511070 + rand () * 3141355)});
+endfunction
+
+function s = zone_text ()
+  s = pick ({"'CET-1CEST,M3.5.0,M10.5.0/3'", "'EST5EDT,M3.2.0,M11.1.0'", "'UTC0'", ...
+             "'IST-5:30'", "'NZST-12NZDT-13,M9.5.0,M4.1.0/3'", "'AEST-10AEDT,M10.1.0,M4.1.0/3'", ...
+             "'x'", "''", "'CET-1CEST,M3.5.0'", "'AAA+25'", "'ABC-1DEF,J60/2,J300'", ...
+             "'<+03>-3'", "'CET-1CEST,M13.5.0,M10.5.0'", "'CET-1CEST-25:00,M3.5.0,M10.5.0'", ...
+             "'A-99:99:99B'", "'CET'", "'CET-1CEST,M3.5.0/-1,M10.5.0/30'"});
 endfunction
 
 function s = tm_struct (shape)

@@ -57,7 +57,11 @@ function info = fuzz_table (name)
   ## Counts and roles: pattern, min, max, roles.  Role letters by family:
   ##   time_duration    d one duration (any form), i an integer, n a number
   ##   date_time        s a tm struct, t seconds since 1970, j a day
-  ##                    number, y a year, m a month
+  ##                    number, y a year, m a month, D a date (any form),
+  ##                    P a point in time (any form), X a date or
+  ##                    point-in-time text, N a count of days, months or
+  ##                    years, n a datenum, Z a time-zone text, d a
+  ##                    duration (any form of the time-duration family)
   ##   chrono_duration  n a number, u a unit name, f a factor or divisor
   ##   accumulators     D DATA, 2 DATA of two columns, W WEIGHTS (as many as
   ##                    DATA), w WEIGHTS (one per DATA row), C a counted
@@ -79,6 +83,15 @@ function info = fuzz_table (name)
     '^boost_date_gregorian_from_day_number$',                  1, 1, 'j'
     '^boost_date_gregorian_end_of_month_day$',                 2, 2, 'ym'
     '^boost_date_gregorian_is_leap_year$',                     1, 1, 'y'
+    '^boost_(date|ptime)_from_(string|iso_string|iso_extended_string)$', 1, 1, 'X'
+    '^boost_date_plus_(days|months|years)$',                   2, 4, 'DN'
+    '^boost_date_minus_date$',                                 2, 6, 'DD'
+    '^boost_date_',                                            1, 3, 'D'
+    '^boost_ptime_(plus|minus)_time_duration$',                2, 5, 'Pd'
+    '^boost_ptime_minus_ptime$',                               2, 2, 'PP'
+    '^boost_ptime_(utc_to_local|local_to_utc)$',               2, 2, 'PZ'
+    '^boost_ptime_from_datenum$',                              1, 1, 'n'
+    '^boost_ptime_to_',                                        1, 1, 'P'
     '^boost_(ptime|date)_',                                    1, 2, ''
     ## chrono durations
     '^boost_chrono_duration_(multiply|divide_by_times|remainder_by_times)$', 3, 3, 'nuf'
