@@ -401,15 +401,15 @@ endclassdef
 %!    case {"variance_and_variants", "weighted_variance_and_variants"}
 %!      opts = {{}, {"lazy"}, {"immediate"}}{randi (3)};
 %!    case "median_and_variants"
-%!      ## Caches below and above the samples fed, a cache of 0
-%!      opts = {{}, {randi([0, 40])}, {randi([0, 40]), randi(8)}}{randi (3)};
+%!      ## Caches below and above the samples fed
+%!      opts = {{}, {randi([1, 40])}, {randi([1, 40]), randi(8)}}{randi (3)};
 %!    case {"p_square_quantile_and_variants", ...
 %!          "weighted_p_square_quantile_and_variants"}
 %!      opts = {0.01 + 0.98 * rand()};
 %!    case {"extended_p_square", "weighted_extended_p_square"}
 %!      opts = {random_probabilities()};
 %!    case {"density", "weighted_density"}
-%!      opts = {{}, {randi([0, 20])}, {randi([0, 20]), randi(6)}}{randi (3)};
+%!      opts = {{}, {randi([1, 20])}, {randi([1, 20]), randi(6)}}{randi (3)};
 %!    case {"p_square_cumulative_distribution", ...
 %!          "weighted_p_square_cumulative_distribution"}
 %!      opts = {{}, {randi([2, 12])}}{randi (2)};
@@ -531,6 +531,9 @@ endclassdef
 %!          {{"weighted_tail_quantile", 5, 1}, "boost_accumulators_weighted_tail_quantile: TAIL_TYPE must be 'right' or 'left'"},
 %!          {{"tail_variate", -1}, "boost_accumulators_tail_variate: CACHE_SIZE must be a positive integer"},
 %!          {{"density", 10, 0.5}, "boost_accumulators_density: NUM_BINS must be a positive integer"},
+%!          {{"density", 0}, "boost_accumulators_density: CACHE_SIZE must be a positive integer"},
+%!          {{"weighted_density", 10, 0}, "boost_accumulators_weighted_density: NUM_BINS must be a positive integer"},
+%!          {{"median_and_variants", 0}, "boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer"},
 %!          {{"p_square_cumulative_distribution", 1}, "boost_accumulators_p_square_cumulative_distribution: NUM_CELLS must be a positive integer >= 2"},
 %!          {{"pot_quantile_and_variants", 1}, "boost_accumulators_pot_quantile_and_variants: ALPHA must be a scalar in (0,1)"},
 %!          {{"pot_tail_mean", [1, 2]}, "boost_accumulators_pot_tail_mean: THRESHOLD must be a numeric scalar"},

@@ -90,7 +90,7 @@ r = boost_accumulators_median_and_variants (x)
 
 ## Where Boost's medians would read outside the estimators' data: NaN
 %!assert (boost_accumulators_median_and_variants ([]), struct ("median_p_square", 0, "median_density", NaN, "median_cdist", NaN))
-%!assert (boost_accumulators_median_and_variants ([NaN, NaN], 0, 0), struct ("median_p_square", 0, "median_density", NaN, "median_cdist", NaN))
+%!assert (boost_accumulators_median_and_variants ([NaN, NaN], 1, 1), struct ("median_p_square", 0, "median_density", NaN, "median_cdist", NaN))
 %!test
 %! ## one and two samples: no marker before the first reaching 0.5
 %! assert (isnan (boost_accumulators_median_and_variants (5).median_cdist));
@@ -103,13 +103,10 @@ r = boost_accumulators_median_and_variants (x)
 %! assert (boost_accumulators_median_and_variants (x, 2^64), boost_accumulators_median_and_variants (x, 99));
 %! assert (boost_accumulators_median_and_variants (x, 1e9, 1e6), boost_accumulators_median_and_variants (x, 99, 1e6));
 %! assert (isfinite (boost_accumulators_median_and_variants (x, 100).median_density));
-%! ## cache 0 leaves every bound at 0: samples >= 0 all overflow
-%! assert (isnan (boost_accumulators_median_and_variants ([1, 2, 3], 0).median_density));
-%! assert (boost_accumulators_median_and_variants ([-1, -2, 3], 0).median_density, 0);
 %! ## the median in the overflow bin: most samples equal the maximum
 %! assert (isnan (boost_accumulators_median_and_variants ([1, 5, 5, 5], 4, 10).median_density));
-%! ## no bins at all
-%! r = boost_accumulators_median_and_variants ([1, 2, 3, -Inf, Inf], 5, 0);
+%! ## one bin
+%! r = boost_accumulators_median_and_variants ([1, 2, 3, -Inf, Inf], 5, 1);
 %! assert (isstruct (r));
 
 %!error <Invalid call to boost_accumulators_median_and_variants> boost_accumulators_median_and_variants ()
@@ -118,6 +115,8 @@ r = boost_accumulators_median_and_variants (x)
 %!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1, {1})
 %!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1, NaN)
 %!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1, -Inf)
+%!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1, 0)
+%!error <boost_accumulators_median_and_variants: NUM_BINS must be a positive integer> boost_accumulators_median_and_variants (1, 10, 0)
 %!error <boost_accumulators_median_and_variants: NUM_BINS must be a positive integer> boost_accumulators_median_and_variants (1, 10, "a")
 %!error <boost_accumulators_median_and_variants: NUM_BINS must be a positive integer> boost_accumulators_median_and_variants (1, 10, Inf)
 %!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1:9, [10, 20])

@@ -65,10 +65,7 @@ namespace boost_oct
       public:
         density_estimator (std::uint64_t cache, std::uint64_t bins)
           : m_cache (cache), m_bins (bins)
-        {
-          if (cache == 0)
-            build (m_set, m_feed, 0);
-        }
+        { }
 
         // The set built at once with a cache of CACHE samples, where that
         // many will come (the function's pass over a DATA it has counted).
