@@ -76,9 +76,10 @@ classdef boost_accumulators_stream < handle
   ## take @var{weights}; where the weights are optional
   ## (@qcode{"sum_and_variants"}, @qcode{"mean_and_variants"},
   ## @qcode{"weighted_covariance"}, @qcode{"p_square_quantile_and_variants"},
-  ## @qcode{"pot_tail_mean"}, @qcode{"peaks_over_threshold_and_variants"}) the first
-  ## chunk decides whether the stream is weighted, and a later chunk that
-  ## differs is an error.  Each chunk is checked as the function checks
+  ## @qcode{"pot_tail_mean"}, @qcode{"peaks_over_threshold_and_variants"})
+  ## the first chunk with elements decides whether the stream is weighted
+  ## (an empty chunk decides nothing), and a later chunk that differs is an
+  ## error.  Each chunk is checked as the function checks
   ## @var{data} and @var{weights}, with the same messages, and a chunk that
   ## fails its checks changes nothing in the stream.  Empty chunks and chunks
   ## of NaN are fine.
@@ -615,7 +616,7 @@ endclassdef
 %! p = "boost_accumulators_weighted_covariance: ";
 %! check_refused (s, {[2, 3; 6, 1], [1, 1, 1]}, [p "WEIGHTS must have the same number of elements as DATA rows"]);
 %! check_refused (s, {[2; 3], [1, 1]}, [p "DATA must have at least 2 columns"]);
-%! check_refused (s, {[2, 3]}, "boost_accumulators_stream: the first chunk of this stream came with WEIGHTS, so each of its chunks must have them");
+%! check_refused (s, {[2, 3]}, "boost_accumulators_stream: the first non-empty chunk of this stream came with WEIGHTS, so each of its chunks must have them");
 %! add (s, [2, 3, 9; 6, 1, NaN], [3, 1]);
 %! assert (result (s), boost_accumulators_weighted_covariance ([1, 2; 1, 4; 2, 3; 6, 1], [1, 2, 3, 1]));
 
@@ -641,22 +642,41 @@ endclassdef
 %! s = boost_accumulators_stream ("peaks_over_threshold_and_variants", 0.5);
 %! add (s, [1, 2, 3], [1, 1, 1]);
 %! check_refused (s, {[4, 5], {1, 1}}, "boost_accumulators_peaks_over_threshold_and_variants: WEIGHTS must be a numeric vector");
-%! check_refused (s, {[4, 5]}, "boost_accumulators_stream: the first chunk of this stream came with WEIGHTS, so each of its chunks must have them");
+%! check_refused (s, {[4, 5]}, "boost_accumulators_stream: the first non-empty chunk of this stream came with WEIGHTS, so each of its chunks must have them");
 
 ## Optional WEIGHTS: the first chunk that passes its checks decides
 %!test
 %! s = boost_accumulators_stream ("mean_and_variants");
 %! check_refused (s, {[1, 2], [1, 1, 1]}, "boost_accumulators_mean_and_variants: WEIGHTS must have the same number of elements as DATA");
 %! add (s, [1, 2]);
-%! check_refused (s, {[3, 4], [1, 1]}, "boost_accumulators_stream: the first chunk of this stream came without WEIGHTS, so none of its chunks may have them");
+%! check_refused (s, {[3, 4], [1, 1]}, "boost_accumulators_stream: the first non-empty chunk of this stream came without WEIGHTS, so none of its chunks may have them");
 %! add (s, []);
 %! assert (result (s), boost_accumulators_mean_and_variants ([1, 2]));
 %!test
 %! s = boost_accumulators_stream ("sum_and_variants");
 %! add (s, [], []);
-%! check_refused (s, {[3, 4]}, "boost_accumulators_stream: the first chunk of this stream came with WEIGHTS, so each of its chunks must have them");
 %! add (s, [3, 4], [2, 1]);
+%! check_refused (s, {[3, 4]}, "boost_accumulators_stream: the first non-empty chunk of this stream came with WEIGHTS, so each of its chunks must have them");
 %! assert (result (s), boost_accumulators_sum_and_variants ([3, 4], [2, 1]));
+## An empty chunk decides nothing, with WEIGHTS or without; until a chunk
+## with elements comes, the result has the form of the last empty chunk's
+%!test
+%! for name = {"sum_and_variants", "mean_and_variants"}
+%!   f = str2func (["boost_accumulators_" name{1}]);
+%!   s = boost_accumulators_stream (name{1});
+%!   add (s, [], []);
+%!   assert (result (s), f ([], []));
+%!   add (s, zeros (0, 3));
+%!   assert (result (s), f ([]));
+%!   add (s, [], zeros (1, 0));
+%!   add (s, [3, 4]);
+%!   assert (result (s), f ([3, 4]));
+%!   s = boost_accumulators_stream (name{1});
+%!   add (s, []);
+%!   add (s, [3, 4], [2, 1]);
+%!   add (s, [], []);
+%!   assert (result (s), f ([3, 4], [2, 1]));
+%! endfor
 ## Before any chunk: the function's value for no data, without WEIGHTS
 %!assert (result (boost_accumulators_stream ("mean_and_variants")), boost_accumulators_mean_and_variants ([]))
 
