@@ -41,7 +41,9 @@ fewer samples than @var{cache_size}, the bins are formed from all of
 them, as with @var{cache_size} set to their number); NaN with no sample
 or when the median falls into the overflow bin above the bins
 @item @qcode{"median_cdist"}: median using P^2 cumulative distribution;
-NaN with fewer than 3 samples
+with 100 samples or fewer, which place no marker yet, the median of the
+samples themselves (the middle one, or the mean of the two middle ones);
+NaN with no sample
 @end itemize
 
 @example
@@ -92,10 +94,17 @@ r = boost_accumulators_median_and_variants (x)
 %!assert (boost_accumulators_median_and_variants ([]), struct ("median_p_square", 0, "median_density", NaN, "median_cdist", NaN))
 %!assert (boost_accumulators_median_and_variants ([NaN, NaN], 1, 1), struct ("median_p_square", 0, "median_density", NaN, "median_cdist", NaN))
 %!test
-%! ## one and two samples: no marker before the first reaching 0.5
-%! assert (isnan (boost_accumulators_median_and_variants (5).median_cdist));
-%! assert (isnan (boost_accumulators_median_and_variants ([5, 1]).median_cdist));
-%! assert (isfinite (boost_accumulators_median_and_variants ([5, 1, 3]).median_cdist));
+%! ## 100 samples or fewer place no marker: the median of the samples
+%! randn ("seed", 3);
+%! for n = [1, 2, 3, 4, 50, 99, 100]
+%!   x = randn (n, 1);
+%!   assert (boost_accumulators_median_and_variants ([x; NaN]).median_cdist, median (x), eps);
+%! endfor
+%! assert (boost_accumulators_median_and_variants ([realmax, realmax]).median_cdist, realmax);
+%! assert (boost_accumulators_median_and_variants ([-Inf, 2, 3, Inf]).median_cdist, 2.5);
+%! x = randn (101, 1);
+%! r = boost_accumulators_median_and_variants (x).median_cdist;
+%! assert (r >= min (x) && r <= max (x));
 %! ## fewer samples than the cache holds: bins from all of them; a huge
 %! ## cache costs nothing
 %! x = [1:99, NaN];

@@ -29,6 +29,8 @@
 #include <boost/accumulators/statistics/p_square_cumul_dist.hpp>
 #include <boost/accumulators/statistics/stats.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -121,12 +123,38 @@ namespace boost_oct
             .add ("median_density",
                   m_fed < m_cache ? held_median () : copy_median ())
             .add ("median_cdist",
-                  cdist_median_defined
-                    (extract::p_square_cumulative_distribution (m_cdist))
+                  m_fed <= cells ? held_cdist_median ()
+                  : cdist_median_defined
+                      (extract::p_square_cumulative_distribution (m_cdist))
                   ? extract::median (m_cdist) : nan);
         }
 
       private:
+        // Until CELLS + 1 samples have come, the cumulative distribution's
+        // markers are the samples themselves, in the order of arrival, and
+        // Boost's median of them is no estimate (it reads markers not yet
+        // placed): the median is that of the samples held, the middle one
+        // or the mean of the two middle ones; NaN with no sample.
+        double held_cdist_median ()
+        {
+          if (m_fed == 0)
+            return nan;
+          const auto hist = extract::p_square_cumulative_distribution (m_cdist);
+          std::vector<double> x;
+          x.reserve (m_fed);
+          auto it = hist.begin ();
+          for (std::uint64_t i = 0; i < m_fed; i++, ++it)
+            x.push_back (it->first);
+          std::sort (x.begin (), x.end ());
+          const std::size_t k = x.size () / 2;
+          if (x.size () % 2)
+            return x[k];
+          const double a = x[k-1], b = x[k];
+          const double m = (a + b) / 2;
+          return (std::isinf (m) && std::isfinite (a) && std::isfinite (b)
+                  ? a / 2 + b / 2 : m);
+        }
+
         double copy_median () const
         {
           density_set acc = m_density;
