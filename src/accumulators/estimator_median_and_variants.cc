@@ -83,14 +83,29 @@ namespace boost_oct
       // The density median of ACC, or NaN where Boost's would read outside
       // the estimator's data.  Boost's read-out adds to a running sum that
       // it keeps in the set, so that a second read after more samples
-      // starts from the first one's sum: the set is read once, and a stream
-      // reads a copy.
+      // starts from the first one's sum, and a copy of the set to read
+      // from would copy its bins, millions of them, in one step: the
+      // median is Boost's first read-out, made here with its own
+      // expressions from a sum of 0 (the density's own read-out forms the
+      // histogram afresh after every sample), the set left unchanged.
       double
-      density_median (density_set& acc)
+      density_median (const density_set& acc)
       {
-        return (density_median_defined (extract::density (acc),
-                                        extract::count (acc))
-                ? extract::median (acc) : nan);
+        const auto hist = extract::density (acc);
+        const std::size_t cnt = extract::count (acc);
+        if (! density_median_defined (hist, cnt))
+          return nan;
+        double sum = 0;
+        auto it = hist.begin ();
+        for (std::size_t i = 0; sum < 0.5 * cnt; ++it, ++i)
+          {
+            sum += it->second * cnt;
+            if (i % 65536 == 65535)
+              octave_quit ();
+          }
+        --it;
+        const double over = (sum - 0.5 * cnt) / (it->second * cnt);
+        return it->first * over + (it + 1)->first * (1. - over);
       }
 
       // The density estimator forms its bins when its cache of CACHE
@@ -103,11 +118,13 @@ namespace boost_oct
       public:
         median_estimator (std::uint64_t cache, std::uint64_t bins)
           : m_cache (cache), m_bins (bins),
-            m_density (density_cache_size = cache,
-                       density_num_bins = bins),
+            m_density (density_cache_size = 0, density_num_bins = 0),
             m_cdist (p_square_cumulative_distribution_num_cells = cells),
             m_feed_density (m_density, cache)
-        { }
+        {
+          intake::build_density<tag::density, std::vector<double>>
+            (m_density, cache, bins);
+        }
 
         void add (const NDArray& data, const NDArray *) override
         {
@@ -121,7 +138,8 @@ namespace boost_oct
           return intake::record ()
             .add ("median_p_square", extract::median (m_p_square))
             .add ("median_density",
-                  m_fed < m_cache ? held_median () : copy_median ())
+                  m_fed < m_cache ? held_median ()
+                  : density_median (m_density))
             .add ("median_cdist",
                   m_fed <= cells ? held_cdist_median ()
                   : cdist_median_defined
@@ -155,21 +173,16 @@ namespace boost_oct
                   ? a / 2 + b / 2 : m);
         }
 
-        double copy_median () const
-        {
-          density_set acc = m_density;
-          return density_median (acc);
-        }
-
         double held_median ()
         {
           const std::vector<double> *held
             = intake::density_cache_of<tag::density, std::vector<double>>
                 (m_density);
           if (! held)
-            return copy_median ();
-          density_set acc (density_cache_size = m_fed,
-                           density_num_bins = m_bins);
+            return density_median (m_density);
+          density_set acc (density_cache_size = 0, density_num_bins = 0);
+          intake::build_density<tag::density, std::vector<double>>
+            (acc, m_fed, m_bins);
           auto feed = intake::feed_density<tag::density> (acc, m_fed);
           intake::feed_held (feed, *held, m_fed, m_bins,
                              [] (auto& f, double x) { f (x); });
