@@ -58,7 +58,10 @@ classdef boost_accumulators_stream < handle
   ## on the size of @var{data} (the @var{cache_size} of
   ## @qcode{"tail_quantile"}, @qcode{"weighted_tail_quantile"},
   ## @qcode{"coherent_tail_mean"} and @qcode{"non_coherent_tail_mean"}), the
-  ## stream takes the fixed default the function's help names (10000).  A
+  ## stream takes the fixed default the function's help names (10000): its
+  ## tail quantities are NaN from about 200000 samples on, and reading them
+  ## then warns (id @qcode{"boost:tail-cache"}) with the @var{cache_size}
+  ## that would answer; give that much or more when the stream is made.  A
   ## tail's cache is allocated when the stream is made, so a
   ## @var{cache_size} that the machine's memory cannot hold is refused then.
   ## The density median of @qcode{"median_and_variants"} is read, before
@@ -317,6 +320,7 @@ endclassdef
 %!## numbers; N elements (rows) fed in random chunks, the result compared
 %!## after some of them and after all.
 %!function trial (name, opts, weighted, rows, n)
+%!  warning ("off", "boost:tail-cache", "local");
 %!  f = str2func (["boost_accumulators_" name]);
 %!  if (rows)
 %!    data = [random_values(n), random_values(n), random_values(n)];
@@ -558,6 +562,26 @@ endclassdef
 %! s = boost_accumulators_stream ("weighted_tail_quantile");
 %! add (s, x, ones (size (x)));
 %! assert (result (s), boost_accumulators_weighted_tail_quantile (x, ones (size (x)), 10000));
+## Beyond what the fixed 10000 reaches, the NaN comes with a warning that
+## names the CACHE_SIZE that answers, and a stream made with it does
+%!test
+%! x = (1:250000)';
+%! warning ("error", "boost:tail-cache", "local");
+%! for c = {{"tail_quantile", 12502}, {"coherent_tail_mean", 12502}, {"non_coherent_tail_mean", 12501}}
+%!   s = boost_accumulators_stream (c{1}{1});
+%!   add (s, x);
+%!   try
+%!     result (s);
+%!     error ("no warning");
+%!   catch err
+%!     assert (err.identifier, "boost:tail-cache");
+%!     assert (err.message, sprintf ("boost_accumulators_%s: a tail of 10000 of the 250000 samples cannot reach their 5%% tail, so the answer is NaN; a CACHE_SIZE of %d or more answers", c{1}{:}));
+%!   end_try_catch
+%!   s = boost_accumulators_stream (c{1}{:});
+%!   add (s, x);
+%!   f = str2func (["boost_accumulators_" c{1}{1}]);
+%!   assert (result (s), f (x));
+%! endfor
 
 ## ---- Chunks: the function's checks, and a failed chunk changes nothing ----
 

@@ -30,6 +30,8 @@
 #include <boost/accumulators/statistics/tail_quantile.hpp>
 #include <boost/accumulators/statistics/weighted_tail_quantile.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -50,7 +52,7 @@ namespace boost_oct
 
       // A tail set of side LR with the features STAT, fed samples (W void)
       // or samples and their weights of type W, and read out from a sorted
-      // copy by READ<LR> (set, side name).
+      // copy by READ<LR> (set, side name, WHO, count of samples fed).
       template <typename LR, typename Stat, typename W,
                 template <typename> class Read>
       class tail_set_estimator final : public estimator
@@ -77,7 +79,8 @@ namespace boost_oct
           intake::require_samples (who, m_fed);
           auto acc = m_acc;
           intake::sort_tail<LR> (acc);
-          return Read<LR> () (acc, intake::side_name (side_of<LR> ()));
+          return Read<LR> () (acc, intake::side_name (side_of<LR> ()), who,
+                              m_fed);
         }
 
       private:
@@ -90,7 +93,8 @@ namespace boost_oct
       struct read_tail
       {
         template <typename Set>
-        octave_value operator () (const Set& acc, const char *side) const
+        octave_value operator () (const Set& acc, const char *side,
+                                  const char *, std::uint64_t) const
         {
           const NDArray tail = intake::row_of (extract::tail (acc));
           return intake::record ()
@@ -104,13 +108,17 @@ namespace boost_oct
       struct read_tail_quantile
       {
         template <typename Set>
-        octave_value operator () (const Set& acc, const char *side) const
+        octave_value operator () (const Set& acc, const char *side,
+                                  const char *who, std::uint64_t fed) const
         {
+          const double q
+            = extract::tail_quantile (acc, quantile_probability
+                                             = intake::tail_probability<LR> ());
+          if (std::isnan (q))
+            intake::warn_tail_cache (who, fed, extract::tail (acc).size (),
+                                     intake::tail_reads<LR> (fed) + 1);
           return intake::record ()
-            .add ("tail_quantile",
-                  extract::tail_quantile
-                    (acc, quantile_probability
-                            = intake::tail_probability<LR> ()))
+            .add ("tail_quantile", q)
             .add_text ("tail_type", side);
         }
       };
@@ -119,7 +127,8 @@ namespace boost_oct
       struct read_weighted_tail_quantile
       {
         template <typename Set>
-        octave_value operator () (const Set& acc, const char *side) const
+        octave_value operator () (const Set& acc, const char *side,
+                                  const char *who, std::uint64_t fed) const
         {
           // The estimator walks the tail until the weights it has passed
           // reach this share of the weight sum; with a share that is not
@@ -132,6 +141,8 @@ namespace boost_oct
                             ? extract::weighted_tail_quantile
                                 (acc, quantile_probability = p)
                             : std::numeric_limits<double>::quiet_NaN ());
+          if (std::isnan (q) && share > 0)
+            intake::warn_tail_cache (who, fed, extract::tail (acc).size (), 0);
           return intake::record ()
             .add ("tail_quantile", q)
             .add_text ("tail_type", side);

@@ -38,7 +38,9 @@ namespace boost_oct
     namespace
     {
       // SET<right> and SET<left>, with caches of CR and CL entries; READ
-      // (who, right set, left set) makes the record.
+      // (right set, left set) makes the record, and READ::need (count of
+      // samples, side's read count) is the number of entries a side's tail
+      // must hold for its fields to be numbers.
       template <template <typename> class Set, typename Read>
       class two_tails_estimator final : public estimator
       {
@@ -62,10 +64,30 @@ namespace boost_oct
           auto l = m_l;
           intake::sort_tail<right> (r);
           intake::sort_tail<left> (l);
-          return Read () (r, l);
+          const octave_value rec = Read () (r, l);
+          warn_if_nan (who, rec, extract::tail (r).size (),
+                       Read::need (intake::tail_reads<right> (m_fed)),
+                       Read::need (intake::tail_reads<left> (m_fed)));
+          return rec;
         }
 
       private:
+        // The warning of a tail too small for its fields (both tails have
+        // the same cache, HELD entries; the sides need NR and NL).
+        void warn_if_nan (const char *who, const octave_value& rec,
+                          std::uint64_t held, std::uint64_t nr,
+                          std::uint64_t nl) const
+        {
+          const octave_scalar_map m = rec.scalar_map_value ();
+          for (octave_idx_type i = 0; i < m.nfields (); i++)
+            if (octave::math::isnan (m.contents (i).double_value ()))
+              {
+                intake::warn_tail_cache (who, m_fed, held,
+                                         nr > nl ? nr : nl);
+                return;
+              }
+        }
+
         std::uint64_t m_cost;
         std::uint64_t m_fed = 0;
         Set<right> m_r;
@@ -79,6 +101,9 @@ namespace boost_oct
 
       struct read_coherent
       {
+        // The quantile reads one entry beyond the N most extreme.
+        static std::uint64_t need (std::uint64_t n) { return n + 1; }
+
         octave_value operator () (const coherent_set<right>& r,
                                   const coherent_set<left>& l) const
         {
@@ -102,6 +127,8 @@ namespace boost_oct
 
       struct read_non_coherent
       {
+        static std::uint64_t need (std::uint64_t n) { return n; }
+
         octave_value operator () (const non_coherent_set<right>& r,
                                   const non_coherent_set<left>& l) const
         {
