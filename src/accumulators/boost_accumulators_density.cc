@@ -182,6 +182,6 @@ d = boost_accumulators_density (x, 100, 4)
 %! legend ({"histc (x, edges)", "boost_accumulators_density (x, 10000, 40)"}, ...
 %!         "interpreter", "none", "location", "northwest");
 %! legend boxoff;
-%! title ("45000 samples in one pass, bins fixed from the first 10000");
+%! title ("45000 samples, bins set by the first 10000");
 %! printf ("underflow %.4f and overflow %.4f of the samples\n", d(1, 2), d(end, 2));
 */

@@ -155,10 +155,11 @@ r = boost_accumulators_tail_quantile (randn (10000, 1));
 %! tail = x > r.tail_quantile | x < l.tail_quantile;
 %! i = (1:numel (x))';
 %! plot (i(! tail), x(! tail), ".", i(tail), x(tail), ".");
-%! line ([1, numel(x); numel(x), numel(x)]', ...
+%! line ([1, numel(x); 1, numel(x)]', ...
 %!       [r.tail_quantile, r.tail_quantile; l.tail_quantile, l.tail_quantile]', ...
 %!       "color", "k", "linewidth", 2);
 %! xlabel ("sample");  ylabel ("value");
-%! title (sprintf ("tail quantiles %.3f and %.3f: %.1f%% of the samples beyond",
-%!                 l.tail_quantile, r.tail_quantile, 100 * mean (tail)));
+%! title (sprintf ("tail quantiles %.3f (left) and %.3f (right)",
+%!                 l.tail_quantile, r.tail_quantile));
+%! printf ("%.1f%% of the samples beyond them\n", 100 * mean (tail));
 */

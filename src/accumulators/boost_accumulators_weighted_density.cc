@@ -136,5 +136,5 @@ d = boost_accumulators_weighted_density (x, w, 100, 4)
 %! legend ({"weighted_density (x, w, 10000, 60)", "density (x, 10000, 60)", ...
 %!          "N(1, 0.5^2)"}, "interpreter", "none", "location", "northwest");
 %! legend boxoff;
-%! title ("50000 samples of N(0, 2^2), weighted by N(1, 0.5^2) / N(0, 2^2)");
+%! title ("N(0, 2^2) samples weighted to N(1, 0.5^2)");
 */
