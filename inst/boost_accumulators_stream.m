@@ -562,6 +562,35 @@ endclassdef
 %! s = boost_accumulators_stream ("weighted_tail_quantile");
 %! add (s, x, ones (size (x)));
 %! assert (result (s), boost_accumulators_weighted_tail_quantile (x, ones (size (x)), 10000));
+## The functions find their tails' entries by selection, a stream keeps
+## them in Boost's heap: the same results bit for bit, on large DATA of
+## distinct values, of ties, with infinities, with both signed zeros
+%!test
+%! randn ("seed", 9);  rand ("seed", 9);
+%! warning ("off", "boost:tail-cache", "local");
+%! n = 2e5;
+%! for k = 1:4
+%!   x = randn (n, 1);
+%!   if (k == 2)
+%!     x = round (4 * x);
+%!   elseif (k == 3)
+%!     x(rand (n, 1) < 0.01) = Inf;  x(rand (n, 1) < 0.01) = -Inf;  x(1:7:end) = NaN;
+%!   elseif (k == 4)
+%!     x = round (x);  x(x == 0 & rand (n, 1) < 0.5) = -0;
+%!   endif
+%!   for c = {{"tail_quantile", n}, {"tail_quantile", n, "left"}, {"tail_quantile", 9000}, ...
+%!            {"coherent_tail_mean", n}, {"non_coherent_tail_mean", n}}
+%!     f = str2func (["boost_accumulators_" c{1}{1}]);
+%!     s = boost_accumulators_stream (c{1}{:});
+%!     add (s, x(1:n/2));  add (s, x(n/2+1:end));
+%!     r = result (s);
+%!     assert (r, f (x, c{1}{2:end}));
+%!     v = struct2cell (r);
+%!     w = struct2cell (f (x, c{1}{2:end}));
+%!     assert (signbit ([v{cellfun("isnumeric", v)}]), signbit ([w{cellfun("isnumeric", w)}]));
+%!   endfor
+%!   assert (boost_accumulators_coherent_tail_mean (x), boost_accumulators_coherent_tail_mean (x, n));
+%! endfor
 ## Beyond what the fixed 10000 reaches, the NaN comes with a warning that
 ## names the CACHE_SIZE that answers, and a stream made with it does
 %!test

@@ -22,6 +22,7 @@
 #include "estimator.h"
 #include "long_steps.h"
 #include "tail.h"
+#include "tail_select.h"
 
 #include <boost/accumulators/accumulators.hpp>
 #include <boost/accumulators/statistics/stats.hpp>
@@ -149,6 +150,62 @@ namespace boost_oct
         }
       };
 
+      // The tail quantile of the function's DATA, fed once: its tail of
+      // CACHE entries filled by selection (tail_select.h), or, where that
+      // cannot be, by the estimator that feeds Boost's tail.
+      template <typename LR>
+      class selected_tail_quantile final : public estimator
+      {
+        typedef accumulator_set<double, stats<tag::tail_quantile<LR>>>
+          set_type;
+
+      public:
+        explicit selected_tail_quantile (std::size_t cache)
+          : m_cache (cache)
+        { }
+
+        void add (const NDArray& data, const NDArray *) override
+        {
+          if (m_fed != 0 || m_fallback)
+            error ("selected_tail_quantile: fed more than once");
+          bool mixed_zeros = false;
+          std::vector<double> v;
+          if (intake::scratch_fits (8.0 * data.numel ()))
+            v = intake::kept_values (data, mixed_zeros);
+          if (! v.empty () && ! mixed_zeros)
+            {
+              const std::size_t m = std::min (m_cache, v.size ());
+              intake::select_most_extreme<LR> (v, m);
+              m_acc.reset (new set_type (tag::tail<LR>::cache_size = m));
+              if (intake::give_tail<LR> (*m_acc, v.data (), m, v.size ()))
+                {
+                  m_fed = v.size ();
+                  return;
+                }
+              m_acc.reset ();
+            }
+          m_fallback.reset (new tail_set_estimator
+                              <LR, tag::tail_quantile<LR>, void,
+                               read_tail_quantile> (m_cache));
+          m_fallback->add (data, nullptr);
+        }
+
+        octave_value result (const char *who, bool weighted) override
+        {
+          if (m_fallback)
+            return m_fallback->result (who, weighted);
+          intake::require_samples (who, m_fed);
+          return read_tail_quantile<LR> ()
+            (*m_acc, intake::side_name (side_of<LR> ()), who, m_fed);
+        }
+
+      private:
+        std::size_t m_cache;
+        std::uint64_t m_fed = 0;
+        std::unique_ptr<set_type> m_acc;
+        std::unique_ptr<estimator> m_fallback;
+      };
+
       template <typename LR>
       using tail_estimator
         = tail_set_estimator<LR, tag::tail<LR>, void, read_tail>;
@@ -166,8 +223,10 @@ namespace boost_oct
       // E<LR> for side S with a tail of CACHE_SIZE CACHE: in a stream
       // (WHOLE null) stream_tail_cache; for the function's DATA,
       // read_tail_cache where the tail is only read at its fixed
-      // probability (FIXED_READS), tail_cache otherwise.
-      template <template <typename> class E>
+      // probability (FIXED_READS), tail_cache otherwise, and ONE<LR> in
+      // place of E<LR> there.
+      template <template <typename> class E,
+                template <typename> class One = E>
       std::unique_ptr<estimator>
       with_side (const char *who, intake::tail_side s, std::uint64_t cache,
                  const NDArray *whole, bool fixed_reads)
@@ -175,12 +234,14 @@ namespace boost_oct
         return intake::with_side (s, [&] (auto lr)
         {
           using LR = decltype (lr);
+          if (! whole)
+            return std::unique_ptr<estimator>
+              (new E<LR> (intake::stream_tail_cache (who, cache)));
           const std::size_t c
-            = (! whole ? intake::stream_tail_cache (who, cache)
-               : fixed_reads ? intake::read_tail_cache<LR> (cache,
-                                                            whole->numel ())
+            = (fixed_reads ? intake::read_tail_cache<LR> (cache,
+                                                          whole->numel ())
                : intake::tail_cache (cache, whole->numel ()));
-          return std::unique_ptr<estimator> (new E<LR> (c));
+          return std::unique_ptr<estimator> (new One<LR> (c));
         });
       }
 
@@ -200,7 +261,7 @@ namespace boost_oct
       // The tail quantiles: CACHE_SIZE and TAIL_TYPE converted as CONV,
       // the tail's reads fixed or not (FIXED_READS, see with_side).
       template <template <typename> class E, intake::conversion Conv,
-                bool FixedReads>
+                bool FixedReads, template <typename> class One = E>
       std::unique_ptr<estimator>
       make_tail_quantile (const char *who, const octave_value_list& options,
                           const NDArray *whole)
@@ -208,7 +269,7 @@ namespace boost_oct
         const std::uint64_t cache
           = intake::quantile_cache_size (who, options, 0, whole, Conv);
         const intake::tail_side s = intake::side (who, options, 1, Conv);
-        return with_side<E> (who, s, cache, whole, FixedReads);
+        return with_side<E, One> (who, s, cache, whole, FixedReads);
       }
     }
 
@@ -218,7 +279,8 @@ namespace boost_oct
     extern const kind tail_quantile
       = kind ("boost_accumulators_tail_quantile",
               make_tail_quantile<tail_quantile_estimator,
-                                 intake::conversion::host, true>)
+                                 intake::conversion::host, true,
+                                 selected_tail_quantile>)
           .options (0, 2);
 
     // How many entries the weighted estimator reads depends on the

@@ -23,6 +23,7 @@
 #include "estimator.h"
 #include "long_steps.h"
 #include "tail.h"
+#include "tail_select.h"
 
 #include <boost/accumulators/accumulators.hpp>
 #include <boost/accumulators/statistics/stats.hpp>
@@ -65,33 +66,83 @@ namespace boost_oct
           intake::sort_tail<right> (r);
           intake::sort_tail<left> (l);
           const octave_value rec = Read () (r, l);
-          warn_if_nan (who, rec, extract::tail (r).size (),
-                       Read::need (intake::tail_reads<right> (m_fed)),
-                       Read::need (intake::tail_reads<left> (m_fed)));
+          intake::warn_tail_nan (who, rec, m_fed, extract::tail (r).size (),
+                                 Read::need (intake::tail_reads<right> (m_fed)),
+                                 Read::need (intake::tail_reads<left> (m_fed)));
           return rec;
         }
 
       private:
-        // The warning of a tail too small for its fields (both tails have
-        // the same cache, HELD entries; the sides need NR and NL).
-        void warn_if_nan (const char *who, const octave_value& rec,
-                          std::uint64_t held, std::uint64_t nr,
-                          std::uint64_t nl) const
-        {
-          const octave_scalar_map m = rec.scalar_map_value ();
-          for (octave_idx_type i = 0; i < m.nfields (); i++)
-            if (octave::math::isnan (m.contents (i).double_value ()))
-              {
-                intake::warn_tail_cache (who, m_fed, held,
-                                         nr > nl ? nr : nl);
-                return;
-              }
-        }
-
         std::uint64_t m_cost;
         std::uint64_t m_fed = 0;
         Set<right> m_r;
         Set<left> m_l;
+      };
+
+      // The same for the function's DATA, fed once: the two tails filled
+      // by selection (tail_select.h), or, where that cannot be, by the
+      // estimator above, which feeds Boost's tails.
+      template <template <typename> class Set, typename Read>
+      class selected_two_tails final : public estimator
+      {
+      public:
+        selected_two_tails (std::size_t cr, std::size_t cl)
+          : m_cr (cr), m_cl (cl)
+        { }
+
+        void add (const NDArray& data, const NDArray *) override
+        {
+          if (m_fed != 0 || m_fallback)
+            error ("selected_two_tails: fed more than once");
+          bool mixed_zeros = false;
+          std::vector<double> v;
+          if (intake::scratch_fits (8.0 * data.numel ()))
+            v = intake::kept_values (data, mixed_zeros);
+          if (! v.empty () && ! mixed_zeros)
+            {
+              const std::size_t n = v.size ();
+              const std::size_t mr = std::min (m_cr, n);
+              const std::size_t ml = std::min (m_cl, n);
+              m_r.reset (new Set<right> (tag::tail<right>::cache_size = mr));
+              m_l.reset (new Set<left> (tag::tail<left>::cache_size = ml));
+              intake::select_most_extreme<right> (v, mr);
+              bool given = intake::give_tail<right> (*m_r, v.data (), mr, n);
+              if (given)
+                {
+                  intake::select_most_extreme<left> (v, ml);
+                  given = intake::give_tail<left> (*m_l, v.data (), ml, n);
+                }
+              if (given)
+                {
+                  m_fed = n;
+                  return;
+                }
+              m_r.reset ();
+              m_l.reset ();
+            }
+          m_fallback.reset (new two_tails_estimator<Set, Read> (m_cr, m_cl));
+          m_fallback->add (data, nullptr);
+        }
+
+        octave_value result (const char *who, bool weighted) override
+        {
+          if (m_fallback)
+            return m_fallback->result (who, weighted);
+          intake::require_samples (who, m_fed);
+          const octave_value rec = Read () (*m_r, *m_l);
+          intake::warn_tail_nan (who, rec, m_fed, extract::tail (*m_r).size (),
+                                 Read::need (intake::tail_reads<right> (m_fed)),
+                                 Read::need (intake::tail_reads<left> (m_fed)));
+          return rec;
+        }
+
+      private:
+        std::size_t m_cr;
+        std::size_t m_cl;
+        std::uint64_t m_fed = 0;
+        std::unique_ptr<Set<right>> m_r;
+        std::unique_ptr<Set<left>> m_l;
+        std::unique_ptr<estimator> m_fallback;
       };
 
       template <typename LR>
@@ -157,9 +208,10 @@ namespace boost_oct
           {
             cr = intake::read_tail_cache<right> (cache, whole->numel ());
             cl = intake::read_tail_cache<left> (cache, whole->numel ());
+            return std::unique_ptr<estimator>
+              (new selected_two_tails<Set, Read> (cr, cl));
           }
-        else
-          cr = cl = intake::stream_tail_cache (who, cache, 2);
+        cr = cl = intake::stream_tail_cache (who, cache, 2);
         return std::unique_ptr<estimator>
           (new two_tails_estimator<Set, Read> (cr, cl));
       }

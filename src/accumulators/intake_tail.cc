@@ -76,5 +76,19 @@ namespace boost_oct
                          "a CACHE_SIZE above %s is needed", who,
                          h.c_str (), c.c_str (), h.c_str ());
     }
+
+    void
+    warn_tail_nan (const char *who, const octave_value& rec,
+                   std::uint64_t cnt, std::uint64_t held, std::uint64_t nr,
+                   std::uint64_t nl)
+    {
+      const octave_scalar_map m = rec.scalar_map_value ();
+      for (octave_idx_type i = 0; i < m.nfields (); i++)
+        if (octave::math::isnan (m.contents (i).double_value ()))
+          {
+            warn_tail_cache (who, cnt, held, nr > nl ? nr : nl);
+            return;
+          }
+    }
   }
 }

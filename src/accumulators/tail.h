@@ -114,6 +114,13 @@ namespace boost_oct
     void warn_tail_cache (const char *who, std::uint64_t cnt,
                           std::uint64_t held, std::uint64_t need);
 
+    // The same for the record REC of both tails' fields: warns when one of
+    // them is NaN, for CNT samples and tails of HELD entries, of which the
+    // right side needs NR and the left NL.
+    void warn_tail_nan (const char *who, const octave_value& rec,
+                        std::uint64_t cnt, std::uint64_t held,
+                        std::uint64_t nr, std::uint64_t nl);
+
     // The CACHE_SIZE default of the tail quantiles and the tail means for
     // DATA: DFLT, or DATA's element count where that is larger, so that
     // the 5% tail of any number of samples fits into the cache.  (It
