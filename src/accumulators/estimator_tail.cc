@@ -151,8 +151,8 @@ namespace boost_oct
       };
 
       // The tail quantile of the function's DATA, fed once: its tail of
-      // CACHE entries filled by selection (tail_select.h), or, where that
-      // cannot be, by the estimator that feeds Boost's tail.
+      // CACHE entries filled by selection (tail_select.h) where that pays
+      // and can be, else by the estimator that feeds Boost's tail.
       template <typename LR>
       class selected_tail_quantile final : public estimator
       {
@@ -170,7 +170,8 @@ namespace boost_oct
             error ("selected_tail_quantile: fed more than once");
           bool mixed_zeros = false;
           std::vector<double> v;
-          if (intake::scratch_fits (8.0 * data.numel ()))
+          if (intake::selection_pays (m_cache, data.numel (), 1)
+              && intake::scratch_fits (8.0 * data.numel ()))
             v = intake::kept_values (data, mixed_zeros);
           if (! v.empty () && ! mixed_zeros)
             {

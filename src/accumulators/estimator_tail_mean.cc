@@ -80,8 +80,8 @@ namespace boost_oct
       };
 
       // The same for the function's DATA, fed once: the two tails filled
-      // by selection (tail_select.h), or, where that cannot be, by the
-      // estimator above, which feeds Boost's tails.
+      // by selection (tail_select.h) where that pays and can be, else by
+      // the estimator above, which feeds Boost's tails.
       template <template <typename> class Set, typename Read>
       class selected_two_tails final : public estimator
       {
@@ -96,7 +96,8 @@ namespace boost_oct
             error ("selected_two_tails: fed more than once");
           bool mixed_zeros = false;
           std::vector<double> v;
-          if (intake::scratch_fits (8.0 * data.numel ()))
+          if (intake::selection_pays (std::max (m_cr, m_cl), data.numel (), 2)
+              && intake::scratch_fits (8.0 * data.numel ()))
             v = intake::kept_values (data, mixed_zeros);
           if (! v.empty () && ! mixed_zeros)
             {

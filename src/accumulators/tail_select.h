@@ -49,6 +49,20 @@ namespace boost_oct
 {
   namespace intake
   {
+    // Whether filling TAILS tails of CACHE entries each by selection, over
+    // N samples, costs less than feeding them to Boost's heaps.  Selection
+    // costs about the same per sample whatever the cache (a copy and
+    // std::nth_element, some 14 ns); a heap costs a comparison for a sample
+    // that does not enter and a logarithmic step for one that does, and on
+    // random data far fewer enter a small cache: measured, the heap of one
+    // tail is the faster below about N / 64 entries, those of two tails
+    // below about N / 128.
+    inline bool selection_pays (std::size_t cache, octave_idx_type n,
+                                unsigned tails)
+    {
+      return 64.0 * tails * cache >= static_cast<double> (n);
+    }
+
     // The kept samples of DATA in storage order, gathered in slices between
     // polls; MIXED_ZEROS tells whether both -0 and +0 are among them.
     inline std::vector<double> kept_values (const NDArray& data,
