@@ -185,6 +185,7 @@ namespace boost_oct
                 }
               m_acc.reset ();
             }
+          std::vector<double> ().swap (v);
           m_fallback.reset (new tail_set_estimator
                               <LR, tag::tail_quantile<LR>, void,
                                read_tail_quantile> (m_cache));

@@ -39,9 +39,9 @@ namespace boost_oct
     namespace
     {
       // SET<right> and SET<left>, with caches of CR and CL entries; READ
-      // (right set, left set) makes the record, and READ::need (count of
-      // samples, side's read count) is the number of entries a side's tail
-      // must hold for its fields to be numbers.
+      // (right set, left set) makes the record, and READ::need (N) is the
+      // number of entries the tail of a side that reads its N most extreme
+      // samples must hold for its fields to be numbers.
       template <template <typename> class Set, typename Read>
       class two_tails_estimator final : public estimator
       {
@@ -121,6 +121,7 @@ namespace boost_oct
               m_r.reset ();
               m_l.reset ();
             }
+          std::vector<double> ().swap (v);
           m_fallback.reset (new two_tails_estimator<Set, Read> (m_cr, m_cl));
           m_fallback->add (data, nullptr);
         }
