@@ -25,8 +25,9 @@
 #   make demo       build, then run the tour boost_demo (inst/boost_demo.m)
 #   make doc        build, then write the function reference doc/html/ (an
 #                   index by the categories of INDEX and one page per
-#                   function, from its help text) and doc/density.png, the
-#                   picture of a demo that the README shows
+#                   function, from its help text, with its demo's figure)
+#                   and doc/density.png, the picture of a demo that the
+#                   README shows
 #   make doc-check  make doc, then open the reference in headless Chromium
 #                   and follow every link
 #   make bench      build, then run the benchmarks of bench/
@@ -86,7 +87,8 @@ demo: build
 # The reference is written anew when a help text or INDEX has changed, from
 # the modules that build has made.
 OCTAVE_DOC := $(OCTAVE) --path src --path inst --path tools
-HELP_SOURCES := $(wildcard src/*/boost_*.cc inst/*.m) INDEX DESCRIPTION tools/make_doc.m
+HELP_SOURCES := $(wildcard src/*/boost_*.cc inst/*.m) INDEX DESCRIPTION tools/make_doc.m \
+  tools/demo_png.m tools/run_demo.m
 
 doc: doc/html/index.html doc/density.png
 
@@ -94,7 +96,7 @@ doc/html/index.html: $(HELP_SOURCES) | build
 	$(OCTAVE_DOC) --eval 'make_doc ("doc/html")'
 
 doc/density.png: src/accumulators/boost_accumulators_density.cc tools/demo_png.m tools/run_demo.m | build
-	$(OCTAVE_DOC) --eval 'demo_png ("boost_accumulators_density", 1, "$@")'
+	$(OCTAVE_DOC) --eval 'demo_png ("boost_accumulators_density", 1, "$@");'
 
 doc-check: doc
 	tools/doc-check.sh

@@ -107,6 +107,24 @@ rows = {
 };
 bench_table (sprintf ("Tail quantiles and tail means with their default cache, %d doubles", m), rows, 3);
 
+## The same with 10^7 samples against Octave's own sort: the functions
+## find the 5% tail by selection, in linear time, where a sort takes
+## n log n.  Goal: at most half the time of the sort-based equivalent.
+m = 1e7;
+x7 = randn (m, 1);
+k7 = ceil (m * 0.05);
+sorted_tail_quantile = @() sort (x7)(end - k7 + 1);
+sorted_tail_means = @() mean (reshape (sort (x7)([1:k7, end-k7+1:end]), k7, 2));
+rows = {
+  "tail_quantile, default cache",  @() boost_accumulators_tail_quantile (x7), sorted_tail_quantile, [], 0.5
+  "tail_quantile, left",  @() boost_accumulators_tail_quantile (x7, m, "left"), sorted_tail_quantile, [], 0.5
+  "tail_quantile / quantile", @() boost_accumulators_tail_quantile (x7), @() quantile (x7, 0.95), [], 0.5
+  "coherent_tail_mean, default cache", @() boost_accumulators_coherent_tail_mean (x7), sorted_tail_means, [], 0.5
+  "non_coherent_tail_mean, default cache", @() boost_accumulators_non_coherent_tail_mean (x7), sorted_tail_means, [], 0.5
+};
+bench_table (sprintf ("Tail quantiles and tail means against sort, %d doubles", m), rows, 3);
+clear x7;
+
 ## tail_variate keeps CACHE_SIZE rows; a store of every row (an ordered
 ## multimap, the plain way to get the same order) grows with the input.
 ## Each figure is from a first run, before the memory it needs has been

@@ -58,7 +58,10 @@ classdef boost_accumulators_stream < handle
   ## on the size of @var{data} (the @var{cache_size} of
   ## @qcode{"tail_quantile"}, @qcode{"weighted_tail_quantile"},
   ## @qcode{"coherent_tail_mean"} and @qcode{"non_coherent_tail_mean"}), the
-  ## stream takes the fixed default the function's help names (10000).  A
+  ## stream takes the fixed default the function's help names (10000): its
+  ## tail quantities are NaN from about 200000 samples on, and reading them
+  ## then warns (id @qcode{"boost:tail-cache"}) with the @var{cache_size}
+  ## that would answer; give that much or more when the stream is made.  A
   ## tail's cache is allocated when the stream is made, so a
   ## @var{cache_size} that the machine's memory cannot hold is refused then.
   ## The density median of @qcode{"median_and_variants"} is read, before
@@ -76,9 +79,10 @@ classdef boost_accumulators_stream < handle
   ## take @var{weights}; where the weights are optional
   ## (@qcode{"sum_and_variants"}, @qcode{"mean_and_variants"},
   ## @qcode{"weighted_covariance"}, @qcode{"p_square_quantile_and_variants"},
-  ## @qcode{"pot_tail_mean"}, @qcode{"peaks_over_threshold_and_variants"}) the first
-  ## chunk decides whether the stream is weighted, and a later chunk that
-  ## differs is an error.  Each chunk is checked as the function checks
+  ## @qcode{"pot_tail_mean"}, @qcode{"peaks_over_threshold_and_variants"})
+  ## the first chunk with elements decides whether the stream is weighted
+  ## (an empty chunk decides nothing), and a later chunk that differs is an
+  ## error.  Each chunk is checked as the function checks
   ## @var{data} and @var{weights}, with the same messages, and a chunk that
   ## fails its checks changes nothing in the stream.  Empty chunks and chunks
   ## of NaN are fine.
@@ -316,6 +320,7 @@ endclassdef
 %!## numbers; N elements (rows) fed in random chunks, the result compared
 %!## after some of them and after all.
 %!function trial (name, opts, weighted, rows, n)
+%!  warning ("off", "boost:tail-cache", "local");
 %!  f = str2func (["boost_accumulators_" name]);
 %!  if (rows)
 %!    data = [random_values(n), random_values(n), random_values(n)];
@@ -401,15 +406,15 @@ endclassdef
 %!    case {"variance_and_variants", "weighted_variance_and_variants"}
 %!      opts = {{}, {"lazy"}, {"immediate"}}{randi (3)};
 %!    case "median_and_variants"
-%!      ## Caches below and above the samples fed, a cache of 0
-%!      opts = {{}, {randi([0, 40])}, {randi([0, 40]), randi(8)}}{randi (3)};
+%!      ## Caches below and above the samples fed
+%!      opts = {{}, {randi([1, 40])}, {randi([1, 40]), randi(8)}}{randi (3)};
 %!    case {"p_square_quantile_and_variants", ...
 %!          "weighted_p_square_quantile_and_variants"}
 %!      opts = {0.01 + 0.98 * rand()};
 %!    case {"extended_p_square", "weighted_extended_p_square"}
 %!      opts = {random_probabilities()};
 %!    case {"density", "weighted_density"}
-%!      opts = {{}, {randi([0, 20])}, {randi([0, 20]), randi(6)}}{randi (3)};
+%!      opts = {{}, {randi([1, 20])}, {randi([1, 20]), randi(6)}}{randi (3)};
 %!    case {"p_square_cumulative_distribution", ...
 %!          "weighted_p_square_cumulative_distribution"}
 %!      opts = {{}, {randi([2, 12])}}{randi (2)};
@@ -531,6 +536,9 @@ endclassdef
 %!          {{"weighted_tail_quantile", 5, 1}, "boost_accumulators_weighted_tail_quantile: TAIL_TYPE must be 'right' or 'left'"},
 %!          {{"tail_variate", -1}, "boost_accumulators_tail_variate: CACHE_SIZE must be a positive integer"},
 %!          {{"density", 10, 0.5}, "boost_accumulators_density: NUM_BINS must be a positive integer"},
+%!          {{"density", 0}, "boost_accumulators_density: CACHE_SIZE must be a positive integer"},
+%!          {{"weighted_density", 10, 0}, "boost_accumulators_weighted_density: NUM_BINS must be a positive integer"},
+%!          {{"median_and_variants", 0}, "boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer"},
 %!          {{"p_square_cumulative_distribution", 1}, "boost_accumulators_p_square_cumulative_distribution: NUM_CELLS must be a positive integer >= 2"},
 %!          {{"pot_quantile_and_variants", 1}, "boost_accumulators_pot_quantile_and_variants: ALPHA must be a scalar in (0,1)"},
 %!          {{"pot_tail_mean", [1, 2]}, "boost_accumulators_pot_tail_mean: THRESHOLD must be a numeric scalar"},
@@ -554,6 +562,55 @@ endclassdef
 %! s = boost_accumulators_stream ("weighted_tail_quantile");
 %! add (s, x, ones (size (x)));
 %! assert (result (s), boost_accumulators_weighted_tail_quantile (x, ones (size (x)), 10000));
+## The functions find their tails' entries by selection, a stream keeps
+## them in Boost's heap: the same results bit for bit, on large DATA of
+## distinct values, of ties, with infinities, with both signed zeros
+%!test
+%! randn ("seed", 9);  rand ("seed", 9);
+%! warning ("off", "boost:tail-cache", "local");
+%! n = 2e5;
+%! for k = 1:4
+%!   x = randn (n, 1);
+%!   if (k == 2)
+%!     x = round (4 * x);
+%!   elseif (k == 3)
+%!     x(rand (n, 1) < 0.01) = Inf;  x(rand (n, 1) < 0.01) = -Inf;  x(1:7:end) = NaN;
+%!   elseif (k == 4)
+%!     x = round (x);  x(x == 0 & rand (n, 1) < 0.5) = -0;
+%!   endif
+%!   for c = {{"tail_quantile", n}, {"tail_quantile", n, "left"}, {"tail_quantile", 9000}, ...
+%!            {"coherent_tail_mean", n}, {"non_coherent_tail_mean", n}}
+%!     f = str2func (["boost_accumulators_" c{1}{1}]);
+%!     s = boost_accumulators_stream (c{1}{:});
+%!     add (s, x(1:n/2));  add (s, x(n/2+1:end));
+%!     r = result (s);
+%!     assert (r, f (x, c{1}{2:end}));
+%!     v = struct2cell (r);
+%!     w = struct2cell (f (x, c{1}{2:end}));
+%!     assert (signbit ([v{cellfun("isnumeric", v)}]), signbit ([w{cellfun("isnumeric", w)}]));
+%!   endfor
+%!   assert (boost_accumulators_coherent_tail_mean (x), boost_accumulators_coherent_tail_mean (x, n));
+%! endfor
+## Beyond what the fixed 10000 reaches, the NaN comes with a warning that
+## names the CACHE_SIZE that answers, and a stream made with it does
+%!test
+%! x = (1:250000)';
+%! warning ("error", "boost:tail-cache", "local");
+%! for c = {{"tail_quantile", 12502}, {"coherent_tail_mean", 12502}, {"non_coherent_tail_mean", 12501}}
+%!   s = boost_accumulators_stream (c{1}{1});
+%!   add (s, x);
+%!   try
+%!     result (s);
+%!     error ("no warning");
+%!   catch err
+%!     assert (err.identifier, "boost:tail-cache");
+%!     assert (err.message, sprintf ("boost_accumulators_%s: a tail of 10000 of the 250000 samples cannot reach their 5%% tail, so the answer is NaN; a CACHE_SIZE of %d or more answers", c{1}{:}));
+%!   end_try_catch
+%!   s = boost_accumulators_stream (c{1}{:});
+%!   add (s, x);
+%!   f = str2func (["boost_accumulators_" c{1}{1}]);
+%!   assert (result (s), f (x));
+%! endfor
 
 ## ---- Chunks: the function's checks, and a failed chunk changes nothing ----
 
@@ -612,7 +669,7 @@ endclassdef
 %! p = "boost_accumulators_weighted_covariance: ";
 %! check_refused (s, {[2, 3; 6, 1], [1, 1, 1]}, [p "WEIGHTS must have the same number of elements as DATA rows"]);
 %! check_refused (s, {[2; 3], [1, 1]}, [p "DATA must have at least 2 columns"]);
-%! check_refused (s, {[2, 3]}, "boost_accumulators_stream: the first chunk of this stream came with WEIGHTS, so each of its chunks must have them");
+%! check_refused (s, {[2, 3]}, "boost_accumulators_stream: the first non-empty chunk of this stream came with WEIGHTS, so each of its chunks must have them");
 %! add (s, [2, 3, 9; 6, 1, NaN], [3, 1]);
 %! assert (result (s), boost_accumulators_weighted_covariance ([1, 2; 1, 4; 2, 3; 6, 1], [1, 2, 3, 1]));
 
@@ -638,22 +695,41 @@ endclassdef
 %! s = boost_accumulators_stream ("peaks_over_threshold_and_variants", 0.5);
 %! add (s, [1, 2, 3], [1, 1, 1]);
 %! check_refused (s, {[4, 5], {1, 1}}, "boost_accumulators_peaks_over_threshold_and_variants: WEIGHTS must be a numeric vector");
-%! check_refused (s, {[4, 5]}, "boost_accumulators_stream: the first chunk of this stream came with WEIGHTS, so each of its chunks must have them");
+%! check_refused (s, {[4, 5]}, "boost_accumulators_stream: the first non-empty chunk of this stream came with WEIGHTS, so each of its chunks must have them");
 
 ## Optional WEIGHTS: the first chunk that passes its checks decides
 %!test
 %! s = boost_accumulators_stream ("mean_and_variants");
 %! check_refused (s, {[1, 2], [1, 1, 1]}, "boost_accumulators_mean_and_variants: WEIGHTS must have the same number of elements as DATA");
 %! add (s, [1, 2]);
-%! check_refused (s, {[3, 4], [1, 1]}, "boost_accumulators_stream: the first chunk of this stream came without WEIGHTS, so none of its chunks may have them");
+%! check_refused (s, {[3, 4], [1, 1]}, "boost_accumulators_stream: the first non-empty chunk of this stream came without WEIGHTS, so none of its chunks may have them");
 %! add (s, []);
 %! assert (result (s), boost_accumulators_mean_and_variants ([1, 2]));
 %!test
 %! s = boost_accumulators_stream ("sum_and_variants");
 %! add (s, [], []);
-%! check_refused (s, {[3, 4]}, "boost_accumulators_stream: the first chunk of this stream came with WEIGHTS, so each of its chunks must have them");
 %! add (s, [3, 4], [2, 1]);
+%! check_refused (s, {[3, 4]}, "boost_accumulators_stream: the first non-empty chunk of this stream came with WEIGHTS, so each of its chunks must have them");
 %! assert (result (s), boost_accumulators_sum_and_variants ([3, 4], [2, 1]));
+## An empty chunk decides nothing, with WEIGHTS or without; until a chunk
+## with elements comes, the result has the form of the last empty chunk's
+%!test
+%! for name = {"sum_and_variants", "mean_and_variants"}
+%!   f = str2func (["boost_accumulators_" name{1}]);
+%!   s = boost_accumulators_stream (name{1});
+%!   add (s, [], []);
+%!   assert (result (s), f ([], []));
+%!   add (s, zeros (0, 3));
+%!   assert (result (s), f ([]));
+%!   add (s, [], zeros (1, 0));
+%!   add (s, [3, 4]);
+%!   assert (result (s), f ([3, 4]));
+%!   s = boost_accumulators_stream (name{1});
+%!   add (s, []);
+%!   add (s, [3, 4], [2, 1]);
+%!   add (s, [], []);
+%!   assert (result (s), f ([3, 4], [2, 1]));
+%! endfor
 ## Before any chunk: the function's value for no data, without WEIGHTS
 %!assert (result (boost_accumulators_stream ("mean_and_variants")), boost_accumulators_mean_and_variants ([]))
 

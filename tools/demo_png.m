@@ -17,24 +17,33 @@
 
 
 ## -*- texinfo -*-
-## @deftypefn {} {} demo_png (@var{name}, @var{k}, @var{file})
+## @deftypefn  {} {} demo_png (@var{name}, @var{k}, @var{file})
+## @deftypefnx {} {@var{drawn} =} demo_png (@var{name}, @var{k}, @var{file})
 ## Run demo @var{k} of function @var{name} headless (see @code{run_demo})
-## and write the figure it draws to the PNG image @var{file}, 800 by 480
-## pixels.  Fails when the demo fails or draws no figure.
+## and write the figure it draws to the PNG image @var{file}, as
+## @code{demo} shows it: at Octave's default figure size and fonts, so that
+## a title or legend that does not fit a window does not fit the image
+## either.  Fails when the demo fails.  A demo that draws no figure is an
+## error too; with the output @var{drawn}, it is false instead and no
+## image is written.
 ## @end deftypefn
 
-function demo_png (name, k, file)
-  ## Type sized for an image of this size (the defaults suit a window).
-  set (0, "defaultaxesfontsize", 7, "defaulttextfontsize", 7);
+function drawn = demo_png (name, k, file)
   msg = run_demo (name, k);
   if (! isempty (msg))
     error ("demo_png: demo %d of %s failed: %s", k, name, msg);
   endif
-  if (isempty (get (0, "currentfigure")))
-    error ("demo_png: demo %d of %s draws no figure", k, name);
+  drawn = ! isempty (get (0, "currentfigure"));
+  if (! drawn)
+    if (nargout == 0)
+      error ("demo_png: demo %d of %s draws no figure", k, name);
+    endif
+    return;
   endif
+  pos = get (gcf (), "position");
   ## pngcairo is drawn by gnuplot itself, without Ghostscript.
   warning ("off", "print:nogs");
-  print (file, "-dpngcairo", "-S800,480");
+  print (file, "-dpngcairo", sprintf ("-S%d,%d", pos(3), pos(4)));
+  close all;
   printf ("wrote %s\n", file);
 endfunction

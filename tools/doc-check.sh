@@ -31,7 +31,7 @@ if ! command -v chromium > /dev/null; then
     apt-get install -y -qq --no-install-recommends chromium
 fi
 
-# A reference with one fault of each kind: the checker must name all four.
+# A reference with one fault of each kind: the checker must name all five.
 fixture=$(mktemp -d)
 trap 'rm -rf "$fixture"' EXIT
 cat > "$fixture/index.html" <<'HTML'
@@ -43,16 +43,17 @@ cat > "$fixture/good.html" <<'HTML'
 <html><body><dl><dt id="u">r = <strong>good</strong> (x)</dt></dl>
 <a href="index.html">index</a> <a href="good.html#u">usage</a></body></html>
 HTML
-echo '<html><body><dl><dt>nousage</dt></dl></body></html>' > "$fixture/nousage.html"
+echo '<html><body><dl><dt>nousage</dt></dl><img src="missing.png"></body></html>' > "$fixture/nousage.html"
 if out=$(python3 tools/doc_check.py "$fixture" good absent 2>&1); then
   echo "$out"; echo "doc-check: the checker passed a reference with planted faults"; exit 1
 fi
 for fault in "broken link .*missing.html" "broken anchor .*good.html#nowhere" \
-             "no usage line of nousage" "does not lead to absent" "^[0-9]* passed, 4 failed$"; do
+             "no usage line of nousage" "does not lead to absent" \
+             "broken image .*nousage.html -> .*missing.png" "^[0-9]* passed, 5 failed$"; do
   if ! grep -q -- "$fault" <<< "$out"; then
     echo "$out"; echo "doc-check: the checker missed the planted fault '$fault'"; exit 1
   fi
 done
-echo "the checker reports the 4 planted faults"
+echo "the checker reports the 5 planted faults"
 
 python3 tools/doc_check.py doc/html $(grep -o '^ [a-z][a-z0-9_]*' INDEX)

@@ -25,6 +25,7 @@ in the browser (Chromium, driven over its DevTools protocol on a pipe), and
 every link of every page is followed.  A fault is
   - a link to a page that does not load, or to an anchor the page lacks;
   - a link that leaves DIR (the reference is read off line);
+  - an image of a page that does not load (a demo's figure);
   - a function page NAME.html whose definition lines hold no usage line
     "NAME (" (or "NAME ()");
   - a NAME given on the command line that the index does not lead to.
@@ -55,6 +56,8 @@ INSPECT = """JSON.stringify ({
   links: Array.from (document.querySelectorAll ('a[href]'), a => a.href),
   ids: Array.from (document.querySelectorAll ('[id], a[name]'), e => e.id || e.name),
   usage: Array.from (document.querySelectorAll ('dt'), e => e.innerText),
+  images: Array.from (document.querySelectorAll ('img'),
+                      i => [i.src, i.complete && i.naturalWidth > 0]),
   text: document.body ? document.body.innerText.length : 0
 })"""
 
@@ -190,6 +193,9 @@ def main():
                 pages[url] = None
                 faults.append("broken link %s -> %s (%s)" % (source, url, err))
                 continue
+            for src, shown in pages[url]["images"]:
+                if not shown:
+                    faults.append("broken image %s -> %s" % (url, src))
             for link in pages[url]["links"]:
                 target, _, fragment = link.partition("#")
                 if not target.startswith(prefix):

@@ -25,8 +25,9 @@
 ## outside, such as an Octave function, stays plain code), and
 ## @file{index.html} listing the functions by the categories of
 ## @file{INDEX}.  The page of a function that has demos names the
-## @code{demo} command that runs them.  The functions must be on the load
-## path.  Fails when a help text is not Texinfo or when makeinfo reports
+## @code{demo} command that runs them and shows the figure its first demo
+## draws (@file{@var{name}.png}, see @code{demo_png}).  The functions must
+## be on the load path.  Fails when a help text is not Texinfo or when makeinfo reports
 ## anything, a warning included.
 ## @end deftypefn
 
@@ -59,6 +60,11 @@ function make_doc (dir)
                     __makeinfo__ (text, "texinfo"));
     [~, idx] = test (name, "grabdemo");
     if (numel (idx) > 1)
+      png = [name ".png"];
+      if (demo_png (name, 1, fullfile (dir, png)))
+        page = [page, sprintf("\n@html\n<p><img src=\"%s\" alt=\"The figure of demo %s\"></p>\n@end html\n",
+                              png, name)];
+      endif
       page = [page, sprintf("\n@noindent\nTo see it at work: @code{demo %s}.\n", name)];
     endif
     faults = [faults, render(page, fullfile (dir, [name ".html"]))];

@@ -100,6 +100,9 @@ namespace
     const estimators::kind *kind;
     std::unique_ptr<estimators::estimator> est;
     weights_form chunks;
+    // Undecided: whether the empty chunks so far came with WEIGHTS (the
+    // form the result takes while no chunk has decided).
+    bool empty_with_weights = false;
     // Why the stream refuses any further use, or null.
     const char *broken = nullptr;
     std::uint64_t added = 0;   // chunks fed
@@ -253,14 +256,14 @@ namespace
         if (has_weights && k.weights == estimators::weights_use::none)
           boost_oct::fail (self, "%s takes no WEIGHTS", k.name);
         if (has_weights)
-          boost_oct::fail (self, "the first chunk of this stream came without "
+          boost_oct::fail (self, "the first non-empty chunk of this stream came without "
                            "WEIGHTS, so none of its chunks may have them");
         break;
       case weights_form::weighted:
         if (! has_weights && k.weights == estimators::weights_use::required)
           boost_oct::fail (self, "%s needs WEIGHTS with every chunk", k.name);
         if (! has_weights)
-          boost_oct::fail (self, "the first chunk of this stream came with "
+          boost_oct::fail (self, "the first non-empty chunk of this stream came with "
                            "WEIGHTS, so each of its chunks must have them");
         break;
       case weights_form::undecided:
@@ -274,8 +277,16 @@ namespace
     if (has_weights)
       weights = estimators::read_weights (k, chunk, 1, data);
 
+    // An empty chunk decides nothing: the first chunk with elements fixes
+    // whether the stream's chunks come with WEIGHTS.
     if (s.chunks == weights_form::undecided)
-      s.chunks = has_weights ? weights_form::weighted : weights_form::unweighted;
+      {
+        if (data.numel () == 0)
+          s.empty_with_weights = has_weights;
+        else
+          s.chunks = (has_weights ? weights_form::weighted
+                      : weights_form::unweighted);
+      }
     try
       {
         s.est->add (data, has_weights ? &weights : nullptr);
@@ -301,7 +312,10 @@ namespace
     if (args.length () != 2)
       boost_oct::usage_error ();
     stream& s = usable (args(1));
-    return s.est->result (s.kind->name, s.chunks == weights_form::weighted);
+    return s.est->result (s.kind->name,
+                          s.chunks == weights_form::weighted
+                          || (s.chunks == weights_form::undecided
+                              && s.empty_with_weights));
   }
 
   void

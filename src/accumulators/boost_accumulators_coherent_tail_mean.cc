@@ -33,7 +33,8 @@ In a stream (@code{boost_accumulators_stream}), which does not know
 the size of its data, the default is 10000.  NaN elements of
 @var{data} are skipped.  The estimates are NaN with a single sample, and
 when a @var{cache_size} given is too small to hold the 5% tail: with more
-than about 20 times @var{cache_size} samples.
+than about 20 times @var{cache_size} samples; a warning (id
+@qcode{"boost:tail-cache"}) then names the @var{cache_size} that answers.
 
 @var{result} is a struct with the fields:
 @itemize
@@ -75,6 +76,7 @@ r = boost_accumulators_coherent_tail_mean (randn (10000, 1));
 %!test
 %! randn ("seed", 15);
 %! x = [randn(1, 260000), NaN];
+%! warning ("off", "boost:tail-cache", "local");
 %! r = boost_accumulators_coherent_tail_mean (x);
 %! assert (r, boost_accumulators_coherent_tail_mean (x, numel (x)));
 %! assert (all (isfinite (cell2mat (struct2cell (r)))));
@@ -85,7 +87,19 @@ r = boost_accumulators_coherent_tail_mean (randn (10000, 1));
 %! assert (boost_accumulators_coherent_tail_mean (y, 400), boost_accumulators_coherent_tail_mean (y, 3000));
 
 ## Too small a cache, or a single sample: NaN
-%!assert (struct2cell (boost_accumulators_coherent_tail_mean (1:100, 5))', {NaN, NaN, NaN, NaN})
+## (for the cache, with a warning that names the CACHE_SIZE that answers)
+%!test
+%! warning ("error", "boost:tail-cache", "local");
+%! try
+%!   boost_accumulators_coherent_tail_mean (1:100, 5);
+%!   error ("no warning");
+%! catch err
+%!   assert (err.identifier, "boost:tail-cache");
+%!   assert (err.message, "boost_accumulators_coherent_tail_mean: a tail of 5 of the 100 samples cannot reach their 5% tail, so the answer is NaN; a CACHE_SIZE of 7 or more answers");
+%! end_try_catch
+%!test
+%! warning ("off", "boost:tail-cache", "local");
+%! assert (struct2cell (boost_accumulators_coherent_tail_mean (1:100, 5))', {NaN, NaN, NaN, NaN})
 %!assert (struct2cell (boost_accumulators_coherent_tail_mean (3))', {NaN, NaN, NaN, NaN})
 
 %!test

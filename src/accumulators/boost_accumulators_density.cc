@@ -97,11 +97,11 @@ d = boost_accumulators_density (x, 100, 4)
 %!   x(rand (n, 1) < 0.1) = NaN;
 %!   k = nnz (! isnan (x));
 %!   d = boost_accumulators_density (x);
-%!   assert (d, boost_accumulators_density (x, k, 100));
+%!   assert (d, boost_accumulators_density (x, max (k, 1), 100));
 %!   if (k > 0)
 %!     assert (sum (d(:, 2)), 1, 1e-12);
 %!   endif
-%!   assert (boost_accumulators_density (x, 10 * n, 7), boost_accumulators_density (x, k, 7));
+%!   assert (boost_accumulators_density (x, 10 * n, 7), boost_accumulators_density (x, max (k, 1), 7));
 %! endfor
 %!test
 %! randn ("seed", 6);
@@ -115,9 +115,6 @@ d = boost_accumulators_density (x, 100, 4)
 %!assert (boost_accumulators_density ([], 10, 3), [zeros(5, 1), NaN(5, 1)])
 %!assert (boost_accumulators_density ([NaN, NaN]), [zeros(102, 1), NaN(102, 1)])
 
-## A cache of 0: all bin bounds stay 0; negative samples underflow, the
-## others overflow
-%!assert (boost_accumulators_density ([-1, 2, 3], 0, 2), [0, 1/3; 0, 0; 0, 0; 0, 2/3])
 
 ## A huge cache costs nothing for a few samples
 %!test
@@ -128,7 +125,7 @@ d = boost_accumulators_density (x, 100, 4)
 ## Infinite samples and a single value do not take it off its bins
 %!test
 %! for x = {[-Inf, 1, 2, Inf], [Inf, Inf], [-Inf, -Inf, 0], [3, 3, 3], [-realmax, realmax]}
-%!   for b = [0, 1, 3]
+%!   for b = [1, 3]
 %!     d = boost_accumulators_density (x{1}, numel (x{1}), b);
 %!     assert (size (d), [b + 2, 2]);
 %!     assert (sum (d(:, 2)), 1, 1e-12);
@@ -139,7 +136,8 @@ d = boost_accumulators_density (x, 100, 4)
 %!error <Invalid call to boost_accumulators_density> boost_accumulators_density (1, 2, 3, 4)
 %!error <boost_accumulators_density: DATA must be a numeric matrix> boost_accumulators_density ({1}, {1})
 %!test
-%! for c = {{1}, "a", -1, 2.5, NaN, Inf, 1i, [10, 20], [10; 20], complex(10, 0), 10+1i, uint8([10, 20])}
+## (a cache of 0 would never form the bins, 0 bins have no width)
+%! for c = {0, {1}, "a", -1, 2.5, NaN, Inf, 1i, [10, 20], [10; 20], complex(10, 0), 10+1i, uint8([10, 20])}
 %!   try
 %!     boost_accumulators_density (1:3, c{1});
 %!     error ("CACHE_SIZE accepted");
@@ -184,6 +182,6 @@ d = boost_accumulators_density (x, 100, 4)
 %! legend ({"histc (x, edges)", "boost_accumulators_density (x, 10000, 40)"}, ...
 %!         "interpreter", "none", "location", "northwest");
 %! legend boxoff;
-%! title ("45000 samples in one pass, bins fixed from the first 10000");
+%! title ("45000 samples, bins set by the first 10000");
 %! printf ("underflow %.4f and overflow %.4f of the samples\n", d(1, 2), d(end, 2));
 */

@@ -41,7 +41,9 @@ fewer samples than @var{cache_size}, the bins are formed from all of
 them, as with @var{cache_size} set to their number); NaN with no sample
 or when the median falls into the overflow bin above the bins
 @item @qcode{"median_cdist"}: median using P^2 cumulative distribution;
-NaN with fewer than 3 samples
+with 100 samples or fewer, which place no marker yet, the median of the
+samples themselves (the middle one, or the mean of the two middle ones);
+NaN with no sample
 @end itemize
 
 @example
@@ -90,12 +92,19 @@ r = boost_accumulators_median_and_variants (x)
 
 ## Where Boost's medians would read outside the estimators' data: NaN
 %!assert (boost_accumulators_median_and_variants ([]), struct ("median_p_square", 0, "median_density", NaN, "median_cdist", NaN))
-%!assert (boost_accumulators_median_and_variants ([NaN, NaN], 0, 0), struct ("median_p_square", 0, "median_density", NaN, "median_cdist", NaN))
+%!assert (boost_accumulators_median_and_variants ([NaN, NaN], 1, 1), struct ("median_p_square", 0, "median_density", NaN, "median_cdist", NaN))
 %!test
-%! ## one and two samples: no marker before the first reaching 0.5
-%! assert (isnan (boost_accumulators_median_and_variants (5).median_cdist));
-%! assert (isnan (boost_accumulators_median_and_variants ([5, 1]).median_cdist));
-%! assert (isfinite (boost_accumulators_median_and_variants ([5, 1, 3]).median_cdist));
+%! ## 100 samples or fewer place no marker: the median of the samples
+%! randn ("seed", 3);
+%! for n = [1, 2, 3, 4, 50, 99, 100]
+%!   x = randn (n, 1);
+%!   assert (boost_accumulators_median_and_variants ([x; NaN]).median_cdist, median (x), eps);
+%! endfor
+%! assert (boost_accumulators_median_and_variants ([realmax, realmax]).median_cdist, realmax);
+%! assert (boost_accumulators_median_and_variants ([-Inf, 2, 3, Inf]).median_cdist, 2.5);
+%! x = randn (101, 1);
+%! r = boost_accumulators_median_and_variants (x).median_cdist;
+%! assert (r >= min (x) && r <= max (x));
 %! ## fewer samples than the cache holds: bins from all of them; a huge
 %! ## cache costs nothing
 %! x = [1:99, NaN];
@@ -103,13 +112,10 @@ r = boost_accumulators_median_and_variants (x)
 %! assert (boost_accumulators_median_and_variants (x, 2^64), boost_accumulators_median_and_variants (x, 99));
 %! assert (boost_accumulators_median_and_variants (x, 1e9, 1e6), boost_accumulators_median_and_variants (x, 99, 1e6));
 %! assert (isfinite (boost_accumulators_median_and_variants (x, 100).median_density));
-%! ## cache 0 leaves every bound at 0: samples >= 0 all overflow
-%! assert (isnan (boost_accumulators_median_and_variants ([1, 2, 3], 0).median_density));
-%! assert (boost_accumulators_median_and_variants ([-1, -2, 3], 0).median_density, 0);
 %! ## the median in the overflow bin: most samples equal the maximum
 %! assert (isnan (boost_accumulators_median_and_variants ([1, 5, 5, 5], 4, 10).median_density));
-%! ## no bins at all
-%! r = boost_accumulators_median_and_variants ([1, 2, 3, -Inf, Inf], 5, 0);
+%! ## one bin
+%! r = boost_accumulators_median_and_variants ([1, 2, 3, -Inf, Inf], 5, 1);
 %! assert (isstruct (r));
 
 %!error <Invalid call to boost_accumulators_median_and_variants> boost_accumulators_median_and_variants ()
@@ -118,6 +124,8 @@ r = boost_accumulators_median_and_variants (x)
 %!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1, {1})
 %!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1, NaN)
 %!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1, -Inf)
+%!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1, 0)
+%!error <boost_accumulators_median_and_variants: NUM_BINS must be a positive integer> boost_accumulators_median_and_variants (1, 10, 0)
 %!error <boost_accumulators_median_and_variants: NUM_BINS must be a positive integer> boost_accumulators_median_and_variants (1, 10, "a")
 %!error <boost_accumulators_median_and_variants: NUM_BINS must be a positive integer> boost_accumulators_median_and_variants (1, 10, Inf)
 %!error <boost_accumulators_median_and_variants: CACHE_SIZE must be a positive integer> boost_accumulators_median_and_variants (1:9, [10, 20])

@@ -33,7 +33,9 @@ or the number of elements of @var{data} where that is larger, so that the
 In a stream (@code{boost_accumulators_stream}), which does not know
 the size of its data, the default is 10000.  NaN elements of @var{data} are skipped.  The
 estimates are NaN when a @var{cache_size} given is too small to hold the
-5% tail: with more than about 20 times @var{cache_size} samples.
+5% tail: with more than about 20 times @var{cache_size} samples; a warning
+(id @qcode{"boost:tail-cache"}) then names the @var{cache_size} that
+answers.
 
 @var{result} is a struct with the fields:
 @itemize
@@ -61,7 +63,18 @@ r = boost_accumulators_non_coherent_tail_mean (randn (10000, 1));
 %! assert (struct2cell (r)', {mean(95:100), mean(1:5)});
 %! ## 200 samples: the 11 largest and the 10 smallest, in a cache of 12
 %! assert (boost_accumulators_non_coherent_tail_mean ([x, NaN; -x, NaN](:), 12), struct ("non_coherent_tail_mean_right", mean (90:100), "non_coherent_tail_mean_left", -mean (91:100)));
-%!assert (struct2cell (boost_accumulators_non_coherent_tail_mean (1:100, 5))', {NaN, 3})
+%!test
+%! warning ("off", "boost:tail-cache", "local");
+%! assert (struct2cell (boost_accumulators_non_coherent_tail_mean (1:100, 5))', {NaN, 3})
+%!test
+%! warning ("error", "boost:tail-cache", "local");
+%! try
+%!   boost_accumulators_non_coherent_tail_mean (1:100, 5);
+%!   error ("no warning");
+%! catch err
+%!   assert (err.identifier, "boost:tail-cache");
+%!   assert (err.message, "boost_accumulators_non_coherent_tail_mean: a tail of 5 of the 100 samples cannot reach their 5% tail, so the answer is NaN; a CACHE_SIZE of 6 or more answers");
+%! end_try_catch
 %!assert (struct2cell (boost_accumulators_non_coherent_tail_mean ([Inf, -Inf, 1]))', {Inf, -Inf})
 
 ## The means of the ceil (5%) most extreme kept samples, whatever the cache
@@ -70,6 +83,7 @@ r = boost_accumulators_non_coherent_tail_mean (randn (10000, 1));
 %!test
 %! randn ("seed", 14);
 %! rand ("seed", 14);
+%! warning ("off", "boost:tail-cache", "local");
 %! for n = [3, 20, 21, 999, 40000]
 %!   x = randn (n, 1);
 %!   x(rand (n, 1) < 0.1) = NaN;
@@ -92,6 +106,7 @@ r = boost_accumulators_non_coherent_tail_mean (randn (10000, 1));
 %! endfor
 %!test
 %! x = randn (1, 300000);
+%! warning ("off", "boost:tail-cache", "local");
 %! r = boost_accumulators_non_coherent_tail_mean ([x, NaN]);
 %! assert (isfinite ([r.non_coherent_tail_mean_right, r.non_coherent_tail_mean_left]));
 %! assert (struct2cell (boost_accumulators_non_coherent_tail_mean (x, 10000))', {NaN, NaN});

@@ -30,8 +30,10 @@ histogram bins: the estimate has @var{num_cells} + 1 markers.  Returns an
 Nx2 matrix where column 1 contains the values (the marker heights) and
 column 2 contains the cumulative probabilities (the markers' positions
 divided by the number of samples).  NaN elements of @var{data} are
-skipped.  Until @var{num_cells} + 1 samples have arrived, column 1 holds
-the samples in the order of arrival followed by zeros.
+skipped.  With fewer samples than @var{num_cells} + 1 the markers are not
+yet placed, and the result is the samples' own cumulative distribution
+instead: one row per sample, in ascending order, with the fraction of the
+samples up to and including it (no row with no sample).
 @var{num_cells} that would not fit into the machine's memory is refused.
 
 @example
@@ -78,11 +80,28 @@ hist = boost_accumulators_p_square_cumulative_distribution (x, 4)
 %! assert (boost_accumulators_p_square_cumulative_distribution (reshape (x, 3, 4), 3), h);
 %! assert (boost_accumulators_p_square_cumulative_distribution (x(! isnan (x))', 3), h);
 
-## Fewer samples than markers: the samples in arrival order, then zeros;
-## with no sample the positions are divided by 0
-%!assert (boost_accumulators_p_square_cumulative_distribution ([3, 1, NaN], 4), [3, 1/2; 1, 1; 0, 3/2; 0, 2; 0, 5/2])
+## Fewer samples than markers: the samples' own distribution, one row per
+## sample, as the markers give it once NUM_CELLS + 1 samples have come
+%!assert (boost_accumulators_p_square_cumulative_distribution ([3, 1, NaN], 4), [1, 1/2; 3, 1])
 %!assert (boost_accumulators_p_square_cumulative_distribution ([3, 1, 2], 2), [1, 1/3; 2, 2/3; 3, 1])
-%!assert (boost_accumulators_p_square_cumulative_distribution ([]), [zeros(101, 1), Inf(101, 1)])
+%!assert (boost_accumulators_p_square_cumulative_distribution ([]), zeros (0, 2))
+%!assert (boost_accumulators_p_square_cumulative_distribution ([NaN, -0, 0, -Inf]), [-Inf, 1/3; -0, 2/3; 0, 1])
+%!test
+%! randn ("seed", 3);  rand ("seed", 3);
+%! for t = 1:40
+%!   b = randi ([2, 30]);
+%!   x = round (4 * randn (randi ([0, 2 * b]), 1)) / 2;
+%!   x(rand (size (x)) < 0.1) = NaN;
+%!   k = sort (x(! isnan (x)));
+%!   h = boost_accumulators_p_square_cumulative_distribution (x, b);
+%!   if (numel (k) <= b)
+%!     assert (h, [k, (1:numel(k))' / numel(k)]);
+%!   else
+%!     assert (size (h), [b + 1, 2]);
+%!   endif
+%!   assert (all (h(:, 2) > 0 & h(:, 2) <= 1));
+%!   assert (all (diff (h(:, 1)) >= 0) && all (diff (h(:, 2)) >= 0));
+%! endfor
 
 %!error <Invalid call to boost_accumulators_p_square_cumulative_distribution> boost_accumulators_p_square_cumulative_distribution ()
 %!error <Invalid call to boost_accumulators_p_square_cumulative_distribution> boost_accumulators_p_square_cumulative_distribution (1, 2, 3)
@@ -119,9 +138,8 @@ hist = boost_accumulators_p_square_cumulative_distribution (x, 4)
 %! plot (s, (1:numel (s))' / numel (s), "-", h(:, 1), h(:, 2), "o", ...
 %!       "linewidth", 1.5);
 %! xlabel ("x");  ylabel ("P(X <= x)");
-%! legend ({"empirical CDF of x", ...
-%!          "boost_accumulators_p_square_cumulative_distribution (x, 20)"}, ...
-%!         "interpreter", "none", "location", "southeast");
+%! legend ({"empirical CDF of x", "P^2 estimate, 21 markers"}, ...
+%!         "location", "southeast");
 %! legend boxoff;
 %! title ("20000 exponential samples");
 */

@@ -109,7 +109,8 @@ r = boost_accumulators_pot_quantile_and_variants (randn (10000, 1), 0.999, 3.0);
 %! edges = 2:0.05:4.5;
 %! n = histc (x, edges);
 %! bar (edges + 0.025, n, 1, "facecolor", [0.85, 0.85, 0.85]);
-%! top = max (n);
+%! ## The marked lines end below the legend
+%! top = 0.55 * max (n);
 %! line ([2.5, 2.5], [0, top], "color", "k", "linestyle", "--");
 %! line (r.quantile_threshold_value * [1, 1], [0, top], "color", "r", "linewidth", 2);
 %! line (quantile (x, 0.999) * [1, 1], [0, top], "color", "b", "linestyle", ":", ...
@@ -120,5 +121,5 @@ r = boost_accumulators_pot_quantile_and_variants (randn (10000, 1), 0.999, 3.0);
 %!          sprintf("quantile (x, 0.999): %.3f", quantile (x, 0.999))}, ...
 %!         "location", "northeast");
 %! legend boxoff;
-%! title ("100000 normal samples; exact 0.999 quantile 3.090");
+%! title ("10^5 samples of N(0, 1), 0.999 quantile 3.090");
 */

@@ -35,7 +35,9 @@ the size of its data, the default is 10000.
 @var{tail_type} is @qcode{'right'} (default) or @qcode{'left'}.  NaN
 elements of @var{data} are skipped.  The estimate is NaN with a single
 sample, and when a @var{cache_size} given is too small to hold the 5%
-tail: with more than about 20 times @var{cache_size} samples.
+tail: with more than about 20 times @var{cache_size} samples; a warning
+(id @qcode{"boost:tail-cache"}) then names the @var{cache_size} that
+answers.
 
 @var{result} is a struct with the fields:
 @itemize
@@ -65,11 +67,25 @@ r = boost_accumulators_tail_quantile (randn (10000, 1));
 %! assert (struct2cell (r)', {95, 'right'});
 %! assert (boost_accumulators_tail_quantile (x, 10, 'left'), struct ("tail_quantile", 5, "tail_type", 'left'));
 %! assert (boost_accumulators_tail_quantile ([x, NaN](:), 7).tail_quantile, 95);
+%! warning ("off", "boost:tail-cache", "local");
 %! assert (boost_accumulators_tail_quantile (x, 6).tail_quantile, NaN);
 
-## Too small a cache, or a single sample: NaN
-%!assert (boost_accumulators_tail_quantile (1:100, 5).tail_quantile, NaN)
-%!assert (boost_accumulators_tail_quantile (7).tail_quantile, NaN)
+## Too small a cache, or a single sample: NaN; for the cache, with a
+## warning that names the CACHE_SIZE that answers
+%!test
+%! warning ("error", "boost:tail-cache", "local");
+%! try
+%!   boost_accumulators_tail_quantile (1:100, 5);
+%!   error ("no warning");
+%! catch err
+%!   assert (err.identifier, "boost:tail-cache");
+%!   assert (err.message, "boost_accumulators_tail_quantile: a tail of 5 of the 100 samples cannot reach their 5% tail, so the answer is NaN; a CACHE_SIZE of 7 or more answers");
+%! end_try_catch
+%!test
+%! warning ("error", "boost:tail-cache", "local");
+%! assert (boost_accumulators_tail_quantile (7).tail_quantile, NaN)
+%! assert (boost_accumulators_tail_quantile (1:100, 7).tail_quantile, 95)
+%! assert (boost_accumulators_tail_quantile (1:100, 7, "left").tail_quantile, 5)
 %!assert (boost_accumulators_tail_quantile ([7, 8], 2).tail_quantile, 8)
 %!assert (boost_accumulators_tail_quantile ([-Inf, 1:99], 2^63, 'left').tail_quantile, 4)
 
@@ -87,6 +103,7 @@ r = boost_accumulators_tail_quantile (randn (10000, 1));
 %!test
 %! randn ("seed", 11);
 %! rand ("seed", 11);
+%! warning ("off", "boost:tail-cache", "local");
 %! for n = [2, 19, 20, 21, 100, 1234, 30000]
 %!   x = randn (n, 1);
 %!   x(rand (n, 1) < 0.1) = NaN;
@@ -113,6 +130,7 @@ r = boost_accumulators_tail_quantile (randn (10000, 1));
 %!test
 %! randn ("seed", 12);
 %! x = randn (250000, 1);
+%! warning ("off", "boost:tail-cache", "local");
 %! x(1:7:end) = NaN;
 %! r = boost_accumulators_tail_quantile (x);
 %! assert (r, boost_accumulators_tail_quantile (x, numel (x)));
@@ -137,10 +155,11 @@ r = boost_accumulators_tail_quantile (randn (10000, 1));
 %! tail = x > r.tail_quantile | x < l.tail_quantile;
 %! i = (1:numel (x))';
 %! plot (i(! tail), x(! tail), ".", i(tail), x(tail), ".");
-%! line ([1, numel(x); numel(x), numel(x)]', ...
+%! line ([1, numel(x); 1, numel(x)]', ...
 %!       [r.tail_quantile, r.tail_quantile; l.tail_quantile, l.tail_quantile]', ...
 %!       "color", "k", "linewidth", 2);
 %! xlabel ("sample");  ylabel ("value");
-%! title (sprintf ("tail quantiles %.3f and %.3f: %.1f%% of the samples beyond",
-%!                 l.tail_quantile, r.tail_quantile, 100 * mean (tail)));
+%! title (sprintf ("tail quantiles %.3f (left) and %.3f (right)",
+%!                 l.tail_quantile, r.tail_quantile));
+%! printf ("%.1f%% of the samples beyond them\n", 100 * mean (tail));
 */

@@ -94,7 +94,7 @@ d = boost_accumulators_weighted_density (x, w, 100, 4)
 %!   w(rand (n, 1) < 0.1) = NaN;
 %!   k = nnz (! isnan (x) & ! isnan (w));
 %!   d = boost_accumulators_weighted_density (x, w);
-%!   assert (d, boost_accumulators_weighted_density (x, w, k, 100));
+%!   assert (d, boost_accumulators_weighted_density (x, w, max (k, 1), 100));
 %!   if (k > 0)
 %!     assert (sum (d(:, 2)), 1, 1e-12);
 %!   endif
@@ -109,6 +109,8 @@ d = boost_accumulators_weighted_density (x, w, 100, 4)
 %!error <boost_accumulators_weighted_density: CACHE_SIZE must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], {10})
 %!error <boost_accumulators_weighted_density: CACHE_SIZE must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], Inf)
 %!error <boost_accumulators_weighted_density: NUM_BINS must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], 10, -1)
+%!error <boost_accumulators_weighted_density: CACHE_SIZE must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], 0)
+%!error <boost_accumulators_weighted_density: NUM_BINS must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], 10, 0)
 %!error <boost_accumulators_weighted_density: CACHE_SIZE must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], [10, 20])
 %!error <boost_accumulators_weighted_density: CACHE_SIZE must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], 10+1i)
 %!error <boost_accumulators_weighted_density: NUM_BINS must be a positive integer> boost_accumulators_weighted_density (1:3, [1 1 1], 10, [2, 3])
@@ -134,5 +136,5 @@ d = boost_accumulators_weighted_density (x, w, 100, 4)
 %! legend ({"weighted_density (x, w, 10000, 60)", "density (x, 10000, 60)", ...
 %!          "N(1, 0.5^2)"}, "interpreter", "none", "location", "northwest");
 %! legend boxoff;
-%! title ("50000 samples of N(0, 2^2), weighted by N(1, 0.5^2) / N(0, 2^2)");
+%! title ("N(0, 2^2) samples weighted to N(1, 0.5^2)");
 */

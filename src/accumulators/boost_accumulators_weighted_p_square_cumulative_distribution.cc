@@ -32,8 +32,12 @@ none is left.  The optional @var{num_cells} (default 100, at least 2)
 specifies the number of bins: the estimate has @var{num_cells} + 1
 markers.  Returns an Nx2 matrix where each row is
 [value, cumulative_probability]: a marker height and the marker's weighted
-position divided by the sum of the weights.  @var{num_cells} that would
-not fit into the machine's memory is refused.
+position divided by the sum of the weights.  With fewer samples than
+@var{num_cells} + 1 the markers are not yet placed, and the result is the
+samples' own weighted cumulative distribution instead: one row per
+sample, in ascending order (equal values in the order of arrival), with
+the share of the sum of the weights up to and including it.
+@var{num_cells} that would not fit into the machine's memory is refused.
 
 @example
 @group
@@ -77,6 +81,32 @@ hist = boost_accumulators_weighted_p_square_cumulative_distribution (x, w, 4)
 %! h = boost_accumulators_weighted_p_square_cumulative_distribution (x, w, 3);
 %! assert (boost_accumulators_weighted_p_square_cumulative_distribution (x(k)', w(k), 3), h);
 %! assert (boost_accumulators_weighted_p_square_cumulative_distribution (reshape (x, 3, 4), w', 3), h);
+
+## Fewer samples than markers: their own weighted distribution
+%!assert (boost_accumulators_weighted_p_square_cumulative_distribution ([3, 1, NaN, 2], [1, 3, 1, 4], 4), [1, 3/8; 2, 7/8; 3, 1], 1e-15)
+%!test
+%! randn ("seed", 4);  rand ("seed", 4);
+%! for t = 1:40
+%!   b = randi ([2, 30]);
+%!   n = randi ([1, 2 * b]);
+%!   x = round (4 * randn (n, 1)) / 2;
+%!   w = rand (n, 1);
+%!   w(rand (n, 1) < 0.1) = NaN;
+%!   if (all (isnan (w)))
+%!     continue;
+%!   endif
+%!   h = boost_accumulators_weighted_p_square_cumulative_distribution (x, w, b);
+%!   k = ! isnan (w);
+%!   if (nnz (k) <= b)
+%!     [xs, i] = sort (x(k));
+%!     wk = w(k);
+%!     assert (h, [xs, cumsum(wk(i)) / sum(wk)], 1e-14);
+%!     assert (h(end, 2), 1);
+%!   else
+%!     assert (size (h), [b + 1, 2]);
+%!   endif
+%!   assert (all (h(:, 2) >= 0 & h(:, 2) <= 1));
+%! endfor
 
 %!test
 %! for d = {{[NaN, NaN], [1, 1]}, {[1, 2], [NaN, NaN]}, {[], []}}

@@ -37,7 +37,8 @@ the size of its data, the default is 10000.  @var{tail_type} is
 @qcode{'right'} (default) or @qcode{'left'}.  The estimate is NaN when
 the sum of the weights is not positive, and when a @var{cache_size} given
 is too small: when the weights of the samples it holds, the most extreme
-first, do not add up to 5% of the sum of all weights.
+first, do not add up to 5% of the sum of all weights (then with a warning,
+id @qcode{"boost:tail-cache"}, that a larger @var{cache_size} is needed).
 
 @var{result} is a struct with the fields:
 @itemize
@@ -72,13 +73,25 @@ r = boost_accumulators_weighted_tail_quantile (randn (10000, 1), w);
 ## when it weighs 0.5 or more
 %!assert (boost_accumulators_weighted_tail_quantile (1:10, [ones(1, 9) * 0.5, 5.5]).tail_quantile, 10)
 %!assert (boost_accumulators_weighted_tail_quantile (1:10, [5.7, ones(1, 9) * 0.3], 10, 'left').tail_quantile, 1)
-%!assert (boost_accumulators_weighted_tail_quantile (1:10, [ones(1, 8), 0.01, 0.01], 2).tail_quantile, NaN)
+## A cache too small for the weight: NaN, with a warning
+%!test
+%! warning ("error", "boost:tail-cache", "local");
+%! try
+%!   boost_accumulators_weighted_tail_quantile (1:10, [ones(1, 8), 0.01, 0.01], 2);
+%!   error ("no warning");
+%! catch err
+%!   assert (err.identifier, "boost:tail-cache");
+%!   assert (err.message, "boost_accumulators_weighted_tail_quantile: a tail of 2 of the 10 samples cannot reach their 5% tail by weight, so the answer is NaN; a CACHE_SIZE above 2 is needed");
+%! end_try_catch
+%! warning ("off", "boost:tail-cache", "local");
+%! assert (boost_accumulators_weighted_tail_quantile (1:10, [ones(1, 8), 0.01, 0.01], 2).tail_quantile, NaN)
 
 ## The default cache grows with DATA, so that every sample fits: the call
 ## with that cache given.  A cache given is kept, with its NaN.
 %!test
 %! randn ("seed", 16);
 %! rand ("seed", 16);
+%! warning ("off", "boost:tail-cache", "local");
 %! x = randn (400000, 1);
 %! w = rand (400000, 1);
 %! x(1:11:end) = NaN;

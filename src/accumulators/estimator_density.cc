@@ -28,6 +28,7 @@
 #include <cmath>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 using namespace boost::accumulators;
@@ -54,6 +55,10 @@ namespace boost_oct
           <Weighted, accumulator_set<double, stats<feature>, double>,
            accumulator_set<double, stats<feature>>>::type set_type;
         typedef intake::density_feeder<feature, set_type> feeder_type;
+        // Boost's cache holds samples, or (sample, weight) pairs.
+        typedef typename std::conditional
+          <Weighted, std::vector<std::pair<double, double>>,
+           std::vector<double>>::type cache_entries;
 
         // A held sample, with its weight in the weighted estimator.
         struct held
@@ -65,10 +70,7 @@ namespace boost_oct
       public:
         density_estimator (std::uint64_t cache, std::uint64_t bins)
           : m_cache (cache), m_bins (bins)
-        {
-          if (cache == 0)
-            build (m_set, m_feed, 0);
-        }
+        { }
 
         // The set built at once with a cache of CACHE samples, where that
         // many will come (the function's pass over a DATA it has counted).
@@ -129,8 +131,9 @@ namespace boost_oct
         void build (std::unique_ptr<set_type>& set,
                     std::unique_ptr<feeder_type>& f, std::uint64_t cache)
         {
-          set.reset (new set_type (density_cache_size = cache,
-                                   density_num_bins = m_bins));
+          set.reset (new set_type (density_cache_size = 0,
+                                   density_num_bins = 0));
+          intake::build_density<feature, cache_entries> (*set, cache, m_bins);
           f.reset (new feeder_type (*set, cache));
         }
 

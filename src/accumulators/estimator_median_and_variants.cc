@@ -29,6 +29,8 @@
 #include <boost/accumulators/statistics/p_square_cumul_dist.hpp>
 #include <boost/accumulators/statistics/stats.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -81,14 +83,29 @@ namespace boost_oct
       // The density median of ACC, or NaN where Boost's would read outside
       // the estimator's data.  Boost's read-out adds to a running sum that
       // it keeps in the set, so that a second read after more samples
-      // starts from the first one's sum: the set is read once, and a stream
-      // reads a copy.
+      // starts from the first one's sum, and a copy of the set to read
+      // from would copy its bins, millions of them, in one step: the
+      // median is Boost's first read-out, made here with its own
+      // expressions from a sum of 0 (the density's own read-out forms the
+      // histogram afresh after every sample), the set left unchanged.
       double
-      density_median (density_set& acc)
+      density_median (const density_set& acc)
       {
-        return (density_median_defined (extract::density (acc),
-                                        extract::count (acc))
-                ? extract::median (acc) : nan);
+        const auto hist = extract::density (acc);
+        const std::size_t cnt = extract::count (acc);
+        if (! density_median_defined (hist, cnt))
+          return nan;
+        double sum = 0;
+        auto it = hist.begin ();
+        for (std::size_t i = 0; sum < 0.5 * cnt; ++it, ++i)
+          {
+            sum += it->second * cnt;
+            if (i % 65536 == 65535)
+              octave_quit ();
+          }
+        --it;
+        const double over = (sum - 0.5 * cnt) / (it->second * cnt);
+        return it->first * over + (it + 1)->first * (1. - over);
       }
 
       // The density estimator forms its bins when its cache of CACHE
@@ -101,11 +118,13 @@ namespace boost_oct
       public:
         median_estimator (std::uint64_t cache, std::uint64_t bins)
           : m_cache (cache), m_bins (bins),
-            m_density (density_cache_size = cache,
-                       density_num_bins = bins),
+            m_density (density_cache_size = 0, density_num_bins = 0),
             m_cdist (p_square_cumulative_distribution_num_cells = cells),
             m_feed_density (m_density, cache)
-        { }
+        {
+          intake::build_density<tag::density, std::vector<double>>
+            (m_density, cache, bins);
+        }
 
         void add (const NDArray& data, const NDArray *) override
         {
@@ -119,18 +138,39 @@ namespace boost_oct
           return intake::record ()
             .add ("median_p_square", extract::median (m_p_square))
             .add ("median_density",
-                  m_fed < m_cache ? held_median () : copy_median ())
+                  m_fed < m_cache ? held_median ()
+                  : density_median (m_density))
             .add ("median_cdist",
-                  cdist_median_defined
-                    (extract::p_square_cumulative_distribution (m_cdist))
+                  m_fed <= cells ? held_cdist_median ()
+                  : cdist_median_defined
+                      (extract::p_square_cumulative_distribution (m_cdist))
                   ? extract::median (m_cdist) : nan);
         }
 
       private:
-        double copy_median () const
+        // Until CELLS + 1 samples have come, the cumulative distribution's
+        // markers are the samples themselves, in the order of arrival, and
+        // Boost's median of them is no estimate (it reads markers not yet
+        // placed): the median is that of the samples held, the middle one
+        // or the mean of the two middle ones; NaN with no sample.
+        double held_cdist_median ()
         {
-          density_set acc = m_density;
-          return density_median (acc);
+          if (m_fed == 0)
+            return nan;
+          const auto hist = extract::p_square_cumulative_distribution (m_cdist);
+          std::vector<double> x;
+          x.reserve (m_fed);
+          auto it = hist.begin ();
+          for (std::uint64_t i = 0; i < m_fed; i++, ++it)
+            x.push_back (it->first);
+          std::sort (x.begin (), x.end ());
+          const std::size_t k = x.size () / 2;
+          if (x.size () % 2)
+            return x[k];
+          const double a = x[k-1], b = x[k];
+          const double m = (a + b) / 2;
+          return (std::isinf (m) && std::isfinite (a) && std::isfinite (b)
+                  ? a / 2 + b / 2 : m);
         }
 
         double held_median ()
@@ -139,9 +179,10 @@ namespace boost_oct
             = intake::density_cache_of<tag::density, std::vector<double>>
                 (m_density);
           if (! held)
-            return copy_median ();
-          density_set acc (density_cache_size = m_fed,
-                           density_num_bins = m_bins);
+            return density_median (m_density);
+          density_set acc (density_cache_size = 0, density_num_bins = 0);
+          intake::build_density<tag::density, std::vector<double>>
+            (acc, m_fed, m_bins);
           auto feed = intake::feed_density<tag::density> (acc, m_fed);
           intake::feed_held (feed, *held, m_fed, m_bins,
                              [] (auto& f, double x) { f (x); });

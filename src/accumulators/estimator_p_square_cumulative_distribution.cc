@@ -25,7 +25,10 @@
 #include <boost/accumulators/statistics/stats.hpp>
 #include <boost/accumulators/statistics/weighted_p_square_cumul_dist.hpp>
 
+#include <algorithm>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 using namespace boost::accumulators;
 
@@ -66,15 +69,55 @@ namespace boost_oct
           if constexpr (Weighted)
             {
               intake::require_samples (who, m_fed);
-              return intake::two_columns
-                (extract::weighted_p_square_cumulative_distribution (m_acc));
+              return read (extract::weighted_p_square_cumulative_distribution
+                             (m_acc));
             }
           else
-            return intake::two_columns
-              (extract::p_square_cumulative_distribution (m_acc));
+            return read (extract::p_square_cumulative_distribution (m_acc));
         }
 
       private:
+        // Boost's estimate, once CELLS + 1 samples have placed the markers.
+        // Before, its markers are the samples in the order of arrival (then
+        // zeros), each with its position or weight, and no distribution:
+        // the answer is then the samples' own cumulative distribution, one
+        // row per sample in ascending order (equal samples in the order of
+        // arrival) with the share of the samples, or of the weight, up to
+        // and including it, as Boost's markers give it when CELLS + 1
+        // samples have come.  No sample, no row.
+        template <typename Range>
+        octave_value read (const Range& hist) const
+        {
+          if (m_fed > m_cells)
+            return intake::two_columns (hist);
+          std::vector<std::pair<double, double>> rows;
+          rows.reserve (m_fed);
+          auto it = hist.begin ();
+          for (std::uint64_t i = 0; i < m_fed; i++, ++it)
+            rows.push_back (*it);
+          std::stable_sort (rows.begin (), rows.end (),
+                            [] (const std::pair<double, double>& a,
+                                const std::pair<double, double>& b)
+                            {
+                              return a.first < b.first;
+                            });
+          if constexpr (Weighted)
+            {
+              // Each weight as its share of the weight sum, summed up;
+              // scaled so that the last is 1 where the sum is positive.
+              double sum = 0;
+              for (auto& r : rows)
+                r.second = (sum += r.second);
+              if (sum > 0)
+                for (auto& r : rows)
+                  r.second /= sum;
+            }
+          else
+            for (std::size_t i = 0; i < rows.size (); i++)
+              rows[i].second = (i + 1.) / m_fed;
+          return intake::two_columns (rows);
+        }
+
         std::uint64_t m_cells;
         std::uint64_t m_fed = 0;
         set_type m_acc;

@@ -22,6 +22,7 @@
 #include "estimator.h"
 #include "long_steps.h"
 #include "tail.h"
+#include "tail_select.h"
 
 #include <boost/accumulators/accumulators.hpp>
 #include <boost/accumulators/statistics/stats.hpp>
@@ -30,6 +31,8 @@
 #include <boost/accumulators/statistics/tail_quantile.hpp>
 #include <boost/accumulators/statistics/weighted_tail_quantile.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -50,7 +53,7 @@ namespace boost_oct
 
       // A tail set of side LR with the features STAT, fed samples (W void)
       // or samples and their weights of type W, and read out from a sorted
-      // copy by READ<LR> (set, side name).
+      // copy by READ<LR> (set, side name, WHO, count of samples fed).
       template <typename LR, typename Stat, typename W,
                 template <typename> class Read>
       class tail_set_estimator final : public estimator
@@ -77,7 +80,8 @@ namespace boost_oct
           intake::require_samples (who, m_fed);
           auto acc = m_acc;
           intake::sort_tail<LR> (acc);
-          return Read<LR> () (acc, intake::side_name (side_of<LR> ()));
+          return Read<LR> () (acc, intake::side_name (side_of<LR> ()), who,
+                              m_fed);
         }
 
       private:
@@ -90,7 +94,8 @@ namespace boost_oct
       struct read_tail
       {
         template <typename Set>
-        octave_value operator () (const Set& acc, const char *side) const
+        octave_value operator () (const Set& acc, const char *side,
+                                  const char *, std::uint64_t) const
         {
           const NDArray tail = intake::row_of (extract::tail (acc));
           return intake::record ()
@@ -104,13 +109,17 @@ namespace boost_oct
       struct read_tail_quantile
       {
         template <typename Set>
-        octave_value operator () (const Set& acc, const char *side) const
+        octave_value operator () (const Set& acc, const char *side,
+                                  const char *who, std::uint64_t fed) const
         {
+          const double q
+            = extract::tail_quantile (acc, quantile_probability
+                                             = intake::tail_probability<LR> ());
+          if (std::isnan (q))
+            intake::warn_tail_cache (who, fed, extract::tail (acc).size (),
+                                     intake::tail_reads<LR> (fed) + 1);
           return intake::record ()
-            .add ("tail_quantile",
-                  extract::tail_quantile
-                    (acc, quantile_probability
-                            = intake::tail_probability<LR> ()))
+            .add ("tail_quantile", q)
             .add_text ("tail_type", side);
         }
       };
@@ -119,7 +128,8 @@ namespace boost_oct
       struct read_weighted_tail_quantile
       {
         template <typename Set>
-        octave_value operator () (const Set& acc, const char *side) const
+        octave_value operator () (const Set& acc, const char *side,
+                                  const char *who, std::uint64_t fed) const
         {
           // The estimator walks the tail until the weights it has passed
           // reach this share of the weight sum; with a share that is not
@@ -132,10 +142,70 @@ namespace boost_oct
                             ? extract::weighted_tail_quantile
                                 (acc, quantile_probability = p)
                             : std::numeric_limits<double>::quiet_NaN ());
+          if (std::isnan (q) && share > 0)
+            intake::warn_tail_cache (who, fed, extract::tail (acc).size (), 0);
           return intake::record ()
             .add ("tail_quantile", q)
             .add_text ("tail_type", side);
         }
+      };
+
+      // The tail quantile of the function's DATA, fed once: its tail of
+      // CACHE entries filled by selection (tail_select.h) where that pays
+      // and can be, else by the estimator that feeds Boost's tail.
+      template <typename LR>
+      class selected_tail_quantile final : public estimator
+      {
+        typedef accumulator_set<double, stats<tag::tail_quantile<LR>>>
+          set_type;
+
+      public:
+        explicit selected_tail_quantile (std::size_t cache)
+          : m_cache (cache)
+        { }
+
+        void add (const NDArray& data, const NDArray *) override
+        {
+          if (m_fed != 0 || m_fallback)
+            error ("selected_tail_quantile: fed more than once");
+          bool mixed_zeros = false;
+          std::vector<double> v;
+          if (intake::selection_pays (m_cache, data.numel (), 1)
+              && intake::scratch_fits (8.0 * data.numel ()))
+            v = intake::kept_values (data, mixed_zeros);
+          if (! v.empty () && ! mixed_zeros)
+            {
+              const std::size_t m = std::min (m_cache, v.size ());
+              intake::select_most_extreme<LR> (v, m);
+              m_acc.reset (new set_type (tag::tail<LR>::cache_size = m));
+              if (intake::give_tail<LR> (*m_acc, v.data (), m, v.size ()))
+                {
+                  m_fed = v.size ();
+                  return;
+                }
+              m_acc.reset ();
+            }
+          std::vector<double> ().swap (v);
+          m_fallback.reset (new tail_set_estimator
+                              <LR, tag::tail_quantile<LR>, void,
+                               read_tail_quantile> (m_cache));
+          m_fallback->add (data, nullptr);
+        }
+
+        octave_value result (const char *who, bool weighted) override
+        {
+          if (m_fallback)
+            return m_fallback->result (who, weighted);
+          intake::require_samples (who, m_fed);
+          return read_tail_quantile<LR> ()
+            (*m_acc, intake::side_name (side_of<LR> ()), who, m_fed);
+        }
+
+      private:
+        std::size_t m_cache;
+        std::uint64_t m_fed = 0;
+        std::unique_ptr<set_type> m_acc;
+        std::unique_ptr<estimator> m_fallback;
       };
 
       template <typename LR>
@@ -155,8 +225,10 @@ namespace boost_oct
       // E<LR> for side S with a tail of CACHE_SIZE CACHE: in a stream
       // (WHOLE null) stream_tail_cache; for the function's DATA,
       // read_tail_cache where the tail is only read at its fixed
-      // probability (FIXED_READS), tail_cache otherwise.
-      template <template <typename> class E>
+      // probability (FIXED_READS), tail_cache otherwise, and ONE<LR> in
+      // place of E<LR> there.
+      template <template <typename> class E,
+                template <typename> class One = E>
       std::unique_ptr<estimator>
       with_side (const char *who, intake::tail_side s, std::uint64_t cache,
                  const NDArray *whole, bool fixed_reads)
@@ -164,12 +236,14 @@ namespace boost_oct
         return intake::with_side (s, [&] (auto lr)
         {
           using LR = decltype (lr);
+          if (! whole)
+            return std::unique_ptr<estimator>
+              (new E<LR> (intake::stream_tail_cache (who, cache)));
           const std::size_t c
-            = (! whole ? intake::stream_tail_cache (who, cache)
-               : fixed_reads ? intake::read_tail_cache<LR> (cache,
-                                                            whole->numel ())
+            = (fixed_reads ? intake::read_tail_cache<LR> (cache,
+                                                          whole->numel ())
                : intake::tail_cache (cache, whole->numel ()));
-          return std::unique_ptr<estimator> (new E<LR> (c));
+          return std::unique_ptr<estimator> (new One<LR> (c));
         });
       }
 
@@ -189,7 +263,7 @@ namespace boost_oct
       // The tail quantiles: CACHE_SIZE and TAIL_TYPE converted as CONV,
       // the tail's reads fixed or not (FIXED_READS, see with_side).
       template <template <typename> class E, intake::conversion Conv,
-                bool FixedReads>
+                bool FixedReads, template <typename> class One = E>
       std::unique_ptr<estimator>
       make_tail_quantile (const char *who, const octave_value_list& options,
                           const NDArray *whole)
@@ -197,7 +271,7 @@ namespace boost_oct
         const std::uint64_t cache
           = intake::quantile_cache_size (who, options, 0, whole, Conv);
         const intake::tail_side s = intake::side (who, options, 1, Conv);
-        return with_side<E> (who, s, cache, whole, FixedReads);
+        return with_side<E, One> (who, s, cache, whole, FixedReads);
       }
     }
 
@@ -207,7 +281,8 @@ namespace boost_oct
     extern const kind tail_quantile
       = kind ("boost_accumulators_tail_quantile",
               make_tail_quantile<tail_quantile_estimator,
-                                 intake::conversion::host, true>)
+                                 intake::conversion::host, true,
+                                 selected_tail_quantile>)
           .options (0, 2);
 
     // How many entries the weighted estimator reads depends on the

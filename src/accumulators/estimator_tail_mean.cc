@@ -23,6 +23,7 @@
 #include "estimator.h"
 #include "long_steps.h"
 #include "tail.h"
+#include "tail_select.h"
 
 #include <boost/accumulators/accumulators.hpp>
 #include <boost/accumulators/statistics/stats.hpp>
@@ -38,7 +39,9 @@ namespace boost_oct
     namespace
     {
       // SET<right> and SET<left>, with caches of CR and CL entries; READ
-      // (who, right set, left set) makes the record.
+      // (right set, left set) makes the record, and READ::need (N) is the
+      // number of entries the tail of a side that reads its N most extreme
+      // samples must hold for its fields to be numbers.
       template <template <typename> class Set, typename Read>
       class two_tails_estimator final : public estimator
       {
@@ -62,7 +65,11 @@ namespace boost_oct
           auto l = m_l;
           intake::sort_tail<right> (r);
           intake::sort_tail<left> (l);
-          return Read () (r, l);
+          const octave_value rec = Read () (r, l);
+          intake::warn_tail_nan (who, rec, m_fed, extract::tail (r).size (),
+                                 Read::need (intake::tail_reads<right> (m_fed)),
+                                 Read::need (intake::tail_reads<left> (m_fed)));
+          return rec;
         }
 
       private:
@@ -72,6 +79,74 @@ namespace boost_oct
         Set<left> m_l;
       };
 
+      // The same for the function's DATA, fed once: the two tails filled
+      // by selection (tail_select.h) where that pays and can be, else by
+      // the estimator above, which feeds Boost's tails.
+      template <template <typename> class Set, typename Read>
+      class selected_two_tails final : public estimator
+      {
+      public:
+        selected_two_tails (std::size_t cr, std::size_t cl)
+          : m_cr (cr), m_cl (cl)
+        { }
+
+        void add (const NDArray& data, const NDArray *) override
+        {
+          if (m_fed != 0 || m_fallback)
+            error ("selected_two_tails: fed more than once");
+          bool mixed_zeros = false;
+          std::vector<double> v;
+          if (intake::selection_pays (std::max (m_cr, m_cl), data.numel (), 2)
+              && intake::scratch_fits (8.0 * data.numel ()))
+            v = intake::kept_values (data, mixed_zeros);
+          if (! v.empty () && ! mixed_zeros)
+            {
+              const std::size_t n = v.size ();
+              const std::size_t mr = std::min (m_cr, n);
+              const std::size_t ml = std::min (m_cl, n);
+              m_r.reset (new Set<right> (tag::tail<right>::cache_size = mr));
+              m_l.reset (new Set<left> (tag::tail<left>::cache_size = ml));
+              intake::select_most_extreme<right> (v, mr);
+              bool given = intake::give_tail<right> (*m_r, v.data (), mr, n);
+              if (given)
+                {
+                  intake::select_most_extreme<left> (v, ml);
+                  given = intake::give_tail<left> (*m_l, v.data (), ml, n);
+                }
+              if (given)
+                {
+                  m_fed = n;
+                  return;
+                }
+              m_r.reset ();
+              m_l.reset ();
+            }
+          std::vector<double> ().swap (v);
+          m_fallback.reset (new two_tails_estimator<Set, Read> (m_cr, m_cl));
+          m_fallback->add (data, nullptr);
+        }
+
+        octave_value result (const char *who, bool weighted) override
+        {
+          if (m_fallback)
+            return m_fallback->result (who, weighted);
+          intake::require_samples (who, m_fed);
+          const octave_value rec = Read () (*m_r, *m_l);
+          intake::warn_tail_nan (who, rec, m_fed, extract::tail (*m_r).size (),
+                                 Read::need (intake::tail_reads<right> (m_fed)),
+                                 Read::need (intake::tail_reads<left> (m_fed)));
+          return rec;
+        }
+
+      private:
+        std::size_t m_cr;
+        std::size_t m_cl;
+        std::uint64_t m_fed = 0;
+        std::unique_ptr<Set<right>> m_r;
+        std::unique_ptr<Set<left>> m_l;
+        std::unique_ptr<estimator> m_fallback;
+      };
+
       template <typename LR>
       using coherent_set
         = accumulator_set<double, stats<tag::coherent_tail_mean<LR>,
@@ -79,6 +154,9 @@ namespace boost_oct
 
       struct read_coherent
       {
+        // The quantile reads one entry beyond the N most extreme.
+        static std::uint64_t need (std::uint64_t n) { return n + 1; }
+
         octave_value operator () (const coherent_set<right>& r,
                                   const coherent_set<left>& l) const
         {
@@ -102,6 +180,8 @@ namespace boost_oct
 
       struct read_non_coherent
       {
+        static std::uint64_t need (std::uint64_t n) { return n; }
+
         octave_value operator () (const non_coherent_set<right>& r,
                                   const non_coherent_set<left>& l) const
         {
@@ -130,9 +210,10 @@ namespace boost_oct
           {
             cr = intake::read_tail_cache<right> (cache, whole->numel ());
             cl = intake::read_tail_cache<left> (cache, whole->numel ());
+            return std::unique_ptr<estimator>
+              (new selected_two_tails<Set, Read> (cr, cl));
           }
-        else
-          cr = cl = intake::stream_tail_cache (who, cache, 2);
+        cr = cl = intake::stream_tail_cache (who, cache, 2);
         return std::unique_ptr<estimator>
           (new two_tails_estimator<Set, Read> (cr, cl));
       }

@@ -173,8 +173,9 @@ namespace boost_oct
 
     // The options of a density estimator: CACHE_SIZE at position 0 (10000
     // when not supplied) and NUM_BINS at position 1 (BINS when not
-    // supplied), read as counted options ("CACHE_SIZE must be a positive
-    // integer", "NUM_BINS must be a positive integer"); NUM_BINS bins (and
+    // supplied), read as counted options of at least 1 ("CACHE_SIZE must be
+    // a positive integer", "NUM_BINS must be a positive integer": a cache
+    // of 0 would never form the bins, 0 bins have no width); NUM_BINS bins (and
     // 2 more) of BYTES_PER_BIN bytes each must fit into memory (see
     // require_memory).
     struct density_options

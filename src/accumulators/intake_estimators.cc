@@ -89,9 +89,9 @@ namespace boost_oct
     {
       density_options o;
       o.cache = counted (who, args, 0, 10000,
-                         "CACHE_SIZE must be a positive integer");
+                         "CACHE_SIZE must be a positive integer", 1);
       o.bins = counted (who, args, 1, bins,
-                        "NUM_BINS must be a positive integer");
+                        "NUM_BINS must be a positive integer", 1);
       require_memory (who, "NUM_BINS", o.bins, 2, bytes_per_bin);
       return o;
     }

@@ -19,6 +19,8 @@
 
 #include "tail.h"
 
+#include <string>
+
 namespace boost_oct
 {
   namespace intake
@@ -51,6 +53,42 @@ namespace boost_oct
           && args(i).double_value () >= 0x1p64)
         fail (who, "%s", msg);
       return n;
+    }
+
+    void
+    warn_tail_cache (const char *who, std::uint64_t cnt, std::uint64_t held,
+                     std::uint64_t need)
+    {
+      if (held >= cnt || (need != 0 && held >= need))
+        return;
+      const std::string h = std::to_string (held);
+      const std::string c = std::to_string (cnt);
+      if (need != 0)
+        warning_with_id ("boost:tail-cache",
+                         "%s: a tail of %s of the %s samples cannot reach "
+                         "their 5%% tail, so the answer is NaN; a "
+                         "CACHE_SIZE of %s or more answers", who, h.c_str (),
+                         c.c_str (), std::to_string (need).c_str ());
+      else
+        warning_with_id ("boost:tail-cache",
+                         "%s: a tail of %s of the %s samples cannot reach "
+                         "their 5%% tail by weight, so the answer is NaN; "
+                         "a CACHE_SIZE above %s is needed", who,
+                         h.c_str (), c.c_str (), h.c_str ());
+    }
+
+    void
+    warn_tail_nan (const char *who, const octave_value& rec,
+                   std::uint64_t cnt, std::uint64_t held, std::uint64_t nr,
+                   std::uint64_t nl)
+    {
+      const octave_scalar_map m = rec.scalar_map_value ();
+      for (octave_idx_type i = 0; i < m.nfields (); i++)
+        if (octave::math::isnan (m.contents (i).double_value ()))
+          {
+            warn_tail_cache (who, cnt, held, nr > nl ? nr : nl);
+            return;
+          }
     }
   }
 }

@@ -40,6 +40,7 @@
 
 #include <boost/accumulators/framework/accumulator_set.hpp>
 #include <boost/accumulators/numeric/functional.hpp>
+#include <boost/accumulators/statistics/density.hpp>
 #include <boost/accumulators/statistics/max.hpp>
 #include <boost/accumulators/statistics/min.hpp>
 #include <boost/accumulators/statistics/tail.hpp>
@@ -310,6 +311,62 @@ namespace boost_oct
             return &s.template get<1> ();
         }
       return nullptr;
+    }
+
+    // V grown to N value-initialized entries, in slices between polls:
+    // the pages of a vector of millions are touched as it is filled.
+    template <typename T>
+    void grow_in_slices (std::vector<T>& v, std::size_t n)
+    {
+      v.reserve (n);
+      const std::size_t step = poll_interval (1);
+      while (v.size () < n)
+        {
+          v.resize (n - v.size () > step ? v.size () + step : n);
+          octave_quit ();
+        }
+    }
+
+    // Boost's density estimator FEATURE in the set ACC, built with a cache
+    // and a number of bins of 0, given CACHE entries of the type CACHE_T
+    // and BINS bins as its constructor gives them (zeros), in slices
+    // between polls.  Boost's constructor fills them in one step, and the
+    // set's copies them more than once: with millions of bins, seconds
+    // that no poll reaches.  False, with the set left as it was, where
+    // Boost's state cannot be read.
+    template <typename Feature, typename CacheT, typename Acc>
+    bool size_density (Acc& acc, std::uint64_t cache, std::uint64_t bins)
+    {
+      namespace ba = boost::accumulators;
+      auto& density = ba::find_accumulator<Feature> (acc);
+      if constexpr (lists_state<decltype (density),
+                                density_state<CacheT>>::value)
+        {
+          density_state<CacheT> s (density);
+          if (! s.complete ())
+            return false;
+          grow_in_slices (s.template get<1> (), cache);
+          grow_in_slices (s.template get<3> (), bins + 2);
+          grow_in_slices (s.template get<4> (), bins + 2);
+          grow_in_slices (s.template get<5> (), bins + 2);
+          s.template get<0> () = cache;
+          s.template get<2> () = bins;
+          return true;
+        }
+      return false;
+    }
+
+    // ACC, a set holding the density estimator FEATURE (cache entries of
+    // the type CACHE_T) built with a cache and a number of bins of 0, given
+    // CACHE entries and BINS bins: by size_density where Boost's state can
+    // be read, by Boost's constructor otherwise.
+    template <typename Feature, typename CacheT, typename Acc>
+    void build_density (Acc& acc, std::uint64_t cache, std::uint64_t bins)
+    {
+      namespace ba = boost::accumulators;
+      if (! size_density<Feature, CacheT> (acc, cache, bins))
+        acc = Acc (ba::density_cache_size = cache,
+                   ba::density_num_bins = bins);
     }
 
     // Feeds a set ACC holding Boost's density estimator FEATURE

@@ -92,6 +92,35 @@ namespace boost_oct
              ? 0.05 : 0.95;
     }
 
+    // Boost's count of the most extreme samples that the tail quantile and
+    // the tail means of side LR read, of CNT samples: ceil (CNT * 0.05),
+    // with Boost's own expression.
+    template <typename LeftRight>
+    inline std::size_t tail_reads (std::size_t cnt)
+    {
+      const double p = tail_probability<LeftRight> ();
+      return static_cast<std::size_t>
+        (std::ceil (cnt * (std::is_same<LeftRight,
+                                        boost::accumulators::left>::value
+                           ? p : 1. - p)));
+    }
+
+    // Where a tail quantity of CNT samples came out NaN, warns (id
+    // "boost:tail-cache") when the tail, HELD entries, is why: when it
+    // holds fewer than the CNT samples (its cache is full) and fewer than
+    // NEED, the entries it takes to answer; NEED 0 where that count is not
+    // known (the weighted tail quantile, whose reads depend on the
+    // weights).  The warning names the CACHE_SIZE that answers.
+    void warn_tail_cache (const char *who, std::uint64_t cnt,
+                          std::uint64_t held, std::uint64_t need);
+
+    // The same for the record REC of both tails' fields: warns when one of
+    // them is NaN, for CNT samples and tails of HELD entries, of which the
+    // right side needs NR and the left NL.
+    void warn_tail_nan (const char *who, const octave_value& rec,
+                        std::uint64_t cnt, std::uint64_t held,
+                        std::uint64_t nr, std::uint64_t nl);
+
     // The CACHE_SIZE default of the tail quantiles and the tail means for
     // DATA: DFLT, or DATA's element count where that is larger, so that
     // the 5% tail of any number of samples fits into the cache.  (It
@@ -133,12 +162,7 @@ namespace boost_oct
     {
       const std::size_t cache = tail_cache (size, n);
       const std::size_t cnt = n > 0 ? static_cast<std::size_t> (n) : 0;
-      const double p = tail_probability<LeftRight> ();
-      // Boost's own expression for the count, with CNT = N.
-      const std::size_t reads = static_cast<std::size_t>
-        (std::ceil (cnt * (std::is_same<LeftRight,
-                                        boost::accumulators::left>::value
-                           ? p : 1. - p)));
+      const std::size_t reads = tail_reads<LeftRight> (cnt);
       return reads < cache ? reads + 1 : cache;
     }
 

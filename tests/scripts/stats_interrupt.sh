@@ -22,8 +22,9 @@
 # session going on to its next statement, within BOUND_MS.  The calls
 # would take from several seconds to hours each: the P^2 cumulative
 # distribution whose every sample moves a million markers, the tail means
-# and the tail of 10^7 samples with their sorts, and the weighted P^2
-# estimator's first sort of 65536 markers.  The bound is generous (a
+# and the tail of 10^7 samples with their sorts, the weighted P^2
+# estimator's first sort of 65536 markers, and the density median's 2*10^7
+# bins, made and read.  The bound is generous (a
 # loaded machine must not make the test fail); an answer takes well under
 # a second on a quiet one.  Prints "ok"/"FAIL" lines with the lags and
 # closes with "N passed, N failed".
@@ -38,6 +39,7 @@ calls=(
   "boost_accumulators_coherent_tail_mean (x7, 1e7)"
   "boost_accumulators_tail (round (1e3 * x7), 1e7)"
   "boost_accumulators_weighted_p_square_cumulative_distribution (round (x6(1:numel (w6))), w6, 65535)"
+  "boost_accumulators_median_and_variants (x7, 1e7, 2e7)"
 )
 
 passed=0 failed=0
