@@ -160,7 +160,26 @@ classdef boost_accumulators_stream < handle
       if (nargin < 1)
         error ("boost_accumulators_stream: NAME must be the name of a statistics function");
       endif
-      s.id = __boost_accumulators_stream__ ("new", name, varargin{:});
+      if (isstruct (name))
+        if (nargin > 1)
+          error ("boost_accumulators_stream: a stream rebuilt from its STATE takes no options: they are in the state");
+        endif
+        s.id = __boost_accumulators_stream__ ("rebuild", name);
+      else
+        s.id = __boost_accumulators_stream__ ("new", name, varargin{:});
+      endif
+    endfunction
+
+    ## -*- texinfo -*-
+    ## @deftypefn {} {@var{st} =} state (@var{s})
+    ## The state of stream @var{s}: a scalar struct of Octave's own types,
+    ## which @code{save} keeps in every format and
+    ## @code{boost_accumulators_stream (@var{st})} turns back into a stream
+    ## that goes on exactly where @var{s} was.
+    ## @seealso{boost_accumulators_stream}
+    ## @end deftypefn
+    function st = state (s)
+      st = __boost_accumulators_stream__ ("state", s);
     endfunction
 
     ## -*- texinfo -*-
@@ -225,11 +244,24 @@ classdef boost_accumulators_stream < handle
     endfunction
 
     function v = get.not_saved (s)
-      error ("boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+      error ("boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
     endfunction
 
     function saveobj (s)
-      error ("boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+      error ("boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
+    endfunction
+
+    ## Streams do not form arrays.
+    function horzcat (varargin)
+      error ("boost_accumulators_stream: streams cannot be put into an array; keep them in a cell array ({s1, s2}), or merge them into one with merge (s1, s2)");
+    endfunction
+
+    function vertcat (varargin)
+      horzcat (varargin{:});
+    endfunction
+
+    function cat (varargin)
+      horzcat (varargin{:});
     endfunction
 
   endmethods
@@ -331,7 +363,13 @@ endclassdef
 %!  bounds = random_cuts (n);
 %!  what = sprintf ("%s, options %s, n = %d, cuts %s", name,
 %!                  disp (opts), n, mat2str (bounds));
+%!  if (rand () < 0.2)
+%!    s = through_state (s);    # before any sample
+%!  endif
 %!  for k = 1:numel (bounds) - 1
+%!    if (rand () < 0.3)
+%!      s = through_state (s);  # between chunks, and after a result
+%!    endif
 %!    i = bounds(k) + 1 : bounds(k+1);
 %!    if (rows)
 %!      chunk = data(i, 1:randi ([2, 3]));
@@ -377,6 +415,28 @@ endclassdef
 %!      same_value (got, expected, sprintf ("%s, after chunk %d", what, k));
 %!    endif
 %!  endfor
+%!endfunction
+%!
+%!## A stream rebuilt from the state of S, the state kept in memory or,
+%!## now and then, saved to a file and loaded back in one of Octave's
+%!## formats.  The old stream is freed: only the state goes on.
+%!function s2 = through_state (s)
+%!  st = state (s);
+%!  delete (s);
+%!  if (rand () < 0.05)
+%!    formats = {"-text", "-binary", "-v7"};
+%!    if (__octave_config_info__ ("build_features").HDF5)
+%!      formats{end+1} = "-hdf5";
+%!    endif
+%!    f = tempname ();
+%!    unwind_protect
+%!      save (formats{randi(numel (formats))}, f, "st");
+%!      st = load (f).st;
+%!    unwind_protect_cleanup
+%!      unlink (f);
+%!    end_unwind_protect
+%!  endif
+%!  s2 = boost_accumulators_stream (st);
 %!endfunction
 %!
 %!function tf = weights_after_options (name)
@@ -727,7 +787,109 @@ endclassdef
 %!test
 %! warning ("off", "Octave:classdef-to-struct", "local");
 %! fails_with (@() struct (boost_accumulators_stream ("count")),
-%!             "boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+%!             "boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
+
+## ---- State: a stream as a value, and back ---------------------------------
+
+## The state is a plain struct; it survives save and load in every format,
+## and the stream rebuilt from it goes on as the stream it was taken from
+%!test
+%! s = boost_accumulators_stream ("tail_variate", 4, "left");
+%! x = [randn(50, 1), (1:50)'];
+%! add (s, x(1:20, :));
+%! st = state (s);
+%! assert (fieldnames (st)', {"format", "version", "function", "options", ...
+%!                            "weights", "chunks", "boost", "data", "checksum"});
+%! assert (st.function, "boost_accumulators_tail_variate");
+%! assert (st.options, {4, "left"});
+%! assert (class (st.data), "uint8");
+%! formats = {"-text", "-binary", "-v7", "-v6"};
+%! if (__octave_config_info__ ("build_features").HDF5)
+%!   formats{end+1} = "-hdf5";
+%! endif
+%! add (s, x(21:end, :));
+%! f = tempname ();
+%! unwind_protect
+%!   for fmt = formats
+%!     save (fmt{1}, f, "st");
+%!     t = boost_accumulators_stream (load (f).st);
+%!     assert (evalc ("disp (t)"), "  <a stream of boost_accumulators_tail_variate, 1 chunk added>\n");
+%!     add (t, x(21:end, :));
+%!     assert (result (t), result (s));
+%!     assert (result (t), boost_accumulators_tail_variate (x, 4, "left"));
+%!   endfor
+%! unwind_protect_cleanup
+%!   unlink (f);
+%! end_unwind_protect
+
+## Taking the state changes nothing; a state of a stream with optional
+## WEIGHTS before its first chunk leaves the choice open
+%!test
+%! s = boost_accumulators_stream ("mean_and_variants");
+%! st = state (s);
+%! assert (st.weights, "undecided");
+%! t = boost_accumulators_stream (st);
+%! add (t, [1, 2], [3, 1]);
+%! add (s, 4);
+%! assert (result (t), boost_accumulators_mean_and_variants ([1, 2], [3, 1]));
+%! assert (state (s).weights, "without");
+%!error <boost_accumulators_stream: a stream rebuilt from its STATE takes no options> boost_accumulators_stream (state (boost_accumulators_stream ("count")), 1)
+
+## A state is input from outside: whatever is wrong with it is named, and
+## nothing is made.  (seal makes a forged state's checksum fit, so that the
+## checks behind the checksum are reached.)
+%!function st = forged (st, varargin)
+%!  for i = 1:2:numel (varargin)
+%!    st.(varargin{i}) = varargin{i+1};
+%!  endfor
+%!  st = __boost_accumulators_stream__ ("seal", st);
+%!endfunction
+%!test
+%! s = boost_accumulators_stream ("tail", 3);
+%! add (s, 1:10);
+%! st = state (s);
+%! m = state (boost_accumulators_stream ("moment", 2));
+%! d = st.data;
+%! p = "boost_accumulators_stream: STATE ";
+%! cases = {
+%!   {[st, st], [p "must be a stream's state, a scalar struct made by state (S)"]},
+%!   {rmfield(st, "checksum"), [p "is not a stream's state: it has no field 'checksum'"]},
+%!   {setfield(st, "extra", 1), [p "is not a stream's state: it has a field 'extra' that no state has"]},
+%!   {setfield(st, "format", "x"), [p "is not a stream's state: its format is not 'boost_accumulators_stream state'"]},
+%!   {setfield(st, "version", 2), [p "is of version 2, which this package cannot read (it reads version 1)"]},
+%!   {setfield(st, "version", "1"), [p "is not a stream's state: its field 'version' is not a number"]},
+%!   {setfield(st, "chunks", -1), [p "is not a stream's state: its field 'chunks' is not a whole number from 0 to 2^53"]},
+%!   {setfield(st, "data", double(d)), [p "is not a stream's state: its field 'data' is not a uint8 row"]},
+%!   {setfield(st, "options", [3, 1]), [p "is not a stream's state: its field 'options' is not a cell row"]},
+%!   {setfield(st, "weights", "maybe"), [p "is not a stream's state: its field 'weights' is not 'with', 'without' or 'undecided'"]},
+%!   {setfield(st, "function", "boost_accumulators_foo"), [p "names no statistics function that has a stream ('boost_accumulators_foo')"]},
+%!   ## Altered without a new checksum: any byte, any field
+%!   {setfield(st, "data", [d(1:end-1), bitxor(d(end), 1)]), [p "was altered or damaged: its checksum does not match its contents"]},
+%!   {setfield(st, "data", d(1:end-1)), [p "was altered or damaged: its checksum does not match its contents"]},
+%!   {setfield(st, "options", {4}), [p "was altered or damaged: its checksum does not match its contents"]},
+%!   {setfield(st, "function", "boost_accumulators_max"), [p "was altered or damaged: its checksum does not match its contents"]},
+%!   {setfield(st, "weights", "with"), [p "was altered or damaged: its checksum does not match its contents"]},
+%!   ## Forged with a checksum that fits
+%!   {forged(st, "weights", "with"), [p "is not a stream's state: its field 'weights' does not fit boost_accumulators_tail"]},
+%!   {forged(st, "data", d(1:end-1)), [p "cannot be read: a length claims more entries than the data hold (at byte 59 of its data)"]},
+%!   {forged(st, "data", [d, uint8(0)]), [p "cannot be read: its data hold 1 bytes more than the estimator of boost_accumulators_tail"]},
+%!   {forged(st, "options", {1e15}), "boost_accumulators_tail: CACHE_SIZE is too large for the memory of this machine"},
+%!   {forged(st, "options", {4}), [p "cannot be read: a vector's length differs from the one its options give (at byte 59 of its data)"]},
+%!   {forged(m, "function", "boost_accumulators_tail", "options", {}), [p "cannot be read: a field of type 'd' where this estimator holds one of type 'b' (at byte 10 of its data: the state of another estimator, or of a Boost whose layout differs)"]},
+%!   {forged(st, "options", {0}), "boost_accumulators_tail: CACHE_SIZE must be a positive integer"}};
+%! for c = cases'
+%!   fails_with (@() boost_accumulators_stream (c{1}{1}), c{1}{2});
+%! endfor
+%! ## A length that claims gigabytes, and an index outside the tail
+%! e = d;
+%! e(17:24) = 255;
+%! fails_with (@() boost_accumulators_stream (forged (st, "data", e)),
+%!             [p "cannot be read: a length claims more entries than the data hold (at byte 24 of its data)"]);
+%! e = d;
+%! e(25) = 7;
+%! fails_with (@() boost_accumulators_stream (forged (st, "data", e)),
+%!             [p "cannot be read: a tail's index points outside its samples or twice to one (at byte " num2str(numel (d)) " of its data)"]);
+%! assert (result (boost_accumulators_stream (st)), boost_accumulators_tail (1:10, 3));
 
 ## save refuses a stream in every format: MAT files with the class's
 ## message, the other formats with Octave's own (Octave 7) or the class's
@@ -744,7 +906,7 @@ endclassdef
 %!     catch err
 %!       assert (! strcmp (err.identifier, "test:saved"), err.message);
 %!       if (any (strcmp (fmt{1}, {"-v7", "-v6"})))
-%!         assert (err.message, "boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+%!         assert (err.message, "boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
 %!       endif
 %!     end_try_catch
 %!   endfor

@@ -47,6 +47,11 @@ namespace boost_oct
           return intake::as_double (extract::count (m_acc));
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
+        }
+
       private:
         accumulator_set<double, stats<tag::count>> m_acc;
       };

@@ -53,6 +53,11 @@ namespace boost_oct
           return extract::covariance (m_acc);
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
+        }
+
       private:
         accumulator_set<double, stats<tag::covariance<double,
                                                       tag::covariate1>>>

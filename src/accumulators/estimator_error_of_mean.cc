@@ -54,6 +54,11 @@ namespace boost_oct
           return extract::error_of<tag::mean> (m_acc);
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
+        }
+
       private:
         accumulator_set<double, stats<tag::error_of<tag::mean>, tag::count>>
           m_acc;

@@ -55,6 +55,11 @@ namespace boost_oct
           return intake::settle_extreme (running (), worst, m_watch);
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc & m_watch;
+        }
+
       private:
         // +Inf for the minimum, -Inf for the maximum: no sample is worse.
         static constexpr double worst

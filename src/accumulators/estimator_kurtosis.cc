@@ -50,6 +50,11 @@ namespace boost_oct
           return m_equal.shape_or_nan (extract::kurtosis (m_acc));
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc & m_equal;
+        }
+
       private:
         accumulator_set<double, stats<tag::kurtosis>> m_acc;
         intake::equal_watch m_equal;

@@ -62,6 +62,11 @@ namespace boost_oct
             .add ("mean_of_weights", extract::mean_of_weights (m_weighted));
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_plain & m_weighted;
+        }
+
       private:
         accumulator_set<double, stats<tag::mean, tag::sum, tag::count>>
           m_plain;

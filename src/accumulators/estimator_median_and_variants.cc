@@ -126,6 +126,13 @@ namespace boost_oct
                   ? extract::median (m_cdist) : nan);
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar.param (m_cache);
+          ar.param (m_bins);
+          ar & m_fed & m_p_square & m_density & m_cdist & m_feed_density;
+        }
+
       private:
         double copy_median () const
         {

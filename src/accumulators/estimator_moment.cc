@@ -48,6 +48,11 @@ namespace boost_oct
           return extract::moment<K> (m_acc);
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
+        }
+
       private:
         accumulator_set<double, stats<tag::moment<K>>> m_acc;
       };

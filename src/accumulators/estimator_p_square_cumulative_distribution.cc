@@ -74,6 +74,12 @@ namespace boost_oct
               (extract::p_square_cumulative_distribution (m_acc));
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar.param (m_cells);
+          ar & m_fed & m_acc & m_feed;
+        }
+
       private:
         std::uint64_t m_cells;
         std::uint64_t m_fed = 0;

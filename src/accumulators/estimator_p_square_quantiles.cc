@@ -75,6 +75,12 @@ namespace boost_oct
           return r;
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar.param (m_prob);
+          ar & m_plain & m_weighted;
+        }
+
       private:
         double m_prob;
         accumulator_set<double, stats<tag::p_square_quantile>> m_plain;
@@ -102,6 +108,11 @@ namespace boost_oct
         {
           intake::require_samples (who, m_fed);
           return octave_value (extract::weighted_p_square_quantile (m_acc));
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc & m_fed;
         }
 
       private:

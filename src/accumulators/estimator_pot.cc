@@ -83,6 +83,11 @@ namespace boost_oct
           return rec;
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_fed & m_r & m_l & m_wr & m_wl;
+        }
+
       private:
         std::uint64_t m_fed = 0;
         accumulator_set<double, stats<tag::peaks_over_threshold<right>,
@@ -132,6 +137,12 @@ namespace boost_oct
                   quantile (v, quantile_probability = m_alpha))
             .add ("quantile_threshold_probability",
                   quantile (p, quantile_probability = m_alpha));
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar.param (m_alpha);
+          ar & m_fed & m_v & m_p;
         }
 
       private:
@@ -207,6 +218,11 @@ namespace boost_oct
           return rec;
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_fed & m_u & m_w;
+        }
+
       private:
         std::uint64_t m_fed = 0;
         accumulator_set<double, stats<tag::peaks_over_threshold<right>,
@@ -245,6 +261,11 @@ namespace boost_oct
           intake::record rec;
           read_weighted_pot (rec, m_w, "pot_quantile", "pot_tail_mean");
           return rec;
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_fed & m_w;
         }
 
       private:

@@ -69,6 +69,11 @@ namespace boost_oct
             .add ("count", intake::as_double (extract::count (m_weighted)));
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_plain & m_weighted & m_variates;
+        }
+
       private:
         accumulator_set<double, stats<tag::sum, tag::count>> m_plain;
         accumulator_set<double, stats<tag::sum, tag::sum_of_weights,

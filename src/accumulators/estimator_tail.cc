@@ -80,6 +80,11 @@ namespace boost_oct
           return Read<LR> () (acc, intake::side_name (side_of<LR> ()));
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_fed & m_acc;
+        }
+
       private:
         std::uint64_t m_cost;
         std::uint64_t m_fed = 0;

@@ -65,6 +65,11 @@ namespace boost_oct
           return Read () (r, l);
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_fed & m_r & m_l;
+        }
+
       private:
         std::uint64_t m_cost;
         std::uint64_t m_fed = 0;

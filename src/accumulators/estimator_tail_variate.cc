@@ -64,6 +64,11 @@ namespace boost_oct
             .add ("count", static_cast<double> (values.numel ()));
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_fed & m_keeper;
+        }
+
       private:
         std::uint64_t m_cost;
         std::uint64_t m_fed = 0;

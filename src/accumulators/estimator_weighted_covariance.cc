@@ -68,6 +68,11 @@ namespace boost_oct
           return extract::weighted_covariance (m_acc);
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc & m_valid;
+        }
+
       private:
         accumulator_set<double, stats<tag::weighted_covariance
                                         <double, tag::covariate1>>,

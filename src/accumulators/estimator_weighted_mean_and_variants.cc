@@ -60,6 +60,11 @@ namespace boost_oct
             .add ("count", intake::as_double (extract::count (m_acc)));
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
+        }
+
       private:
         accumulator_set<double, stats<tag::weighted_mean, tag::sum_of_weights,
                                       tag::weighted_mean_of_variates

@@ -53,6 +53,11 @@ namespace boost_oct
           return extract::weighted_moment<K> (m_acc);
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc & m_fed;
+        }
+
       private:
         accumulator_set<double, stats<tag::weighted_moment<K>>, double> m_acc;
         std::uint64_t m_fed = 0;

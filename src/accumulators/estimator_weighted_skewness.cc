@@ -55,6 +55,11 @@ namespace boost_oct
           return m_equal.shape_or_nan (extract::weighted_skewness (m_acc));
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc & m_fed & m_equal;
+        }
+
       private:
         accumulator_set<double, stats<tag::weighted_skewness>, double> m_acc;
         std::uint64_t m_fed = 0;

@@ -62,6 +62,11 @@ namespace boost_oct
             .add ("count", intake::as_double (extract::count (m_acc)));
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
+        }
+
       private:
         accumulator_set<double, stats<tag::weighted_sum, tag::sum_of_weights,
                                       tag::weighted_sum_of_variates

@@ -88,6 +88,11 @@ namespace boost_oct
             .add_text ("method", intake::method_name (Method::method));
         }
 
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
+        }
+
       private:
         typename Method::set m_acc;
       };

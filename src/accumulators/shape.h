@@ -28,6 +28,7 @@
 #define BOCT_SHAPE_H
 
 #include "sample_intake.h"
+#include "state.h"
 
 #include <limits>
 
@@ -57,6 +58,11 @@ namespace boost_oct
       {
         return (m_differs ? value
                 : std::numeric_limits<double>::quiet_NaN ());
+      }
+
+      void exchange (estimators::state_archive& ar)
+      {
+        ar & m_any & m_first & m_differs;
       }
 
     private:

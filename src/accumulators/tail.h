@@ -22,6 +22,7 @@
 #define BOCT_TAIL_H
 
 #include "sample_intake.h"
+#include "state.h"
 
 #include <boost/accumulators/statistics_fwd.hpp>
 
@@ -225,6 +226,41 @@ namespace boost_oct
       std::size_t capacity () const
       {
         return m_heap.capacity ();
+      }
+
+      // The rows kept as three vectors, in heap order; read back, a heap
+      // of rows fed before the count of rows fed.
+      void exchange (estimators::state_archive& ar)
+      {
+        ar.param (m_k);
+        ar & m_fed;
+        std::vector<double> values, covariates;
+        std::vector<std::uint64_t> seqs;
+        if (! ar.loading ())
+          for (const entry& e : m_heap)
+            {
+              values.push_back (e.value);
+              covariates.push_back (e.covariate);
+              seqs.push_back (e.seq);
+            }
+        ar.bounded (values, m_k);
+        ar.bounded (covariates, m_k);
+        ar.bounded (seqs, m_k);
+        if (! ar.loading ())
+          return;
+        if (covariates.size () != values.size ()
+            || seqs.size () != values.size ())
+          ar.refuse ("the tail store's vectors differ in length");
+        std::vector<entry> heap (values.size ());
+        for (std::size_t j = 0; j < heap.size (); j++)
+          {
+            if (seqs[j] >= m_fed)
+              ar.refuse ("the tail store holds a row not yet fed");
+            heap[j] = entry { values[j], covariates[j], seqs[j] };
+          }
+        if (! std::is_heap (heap.begin (), heap.end (), ranks_before))
+          ar.refuse ("the tail store is not in heap order");
+        m_heap.swap (heap);
       }
 
     private:
