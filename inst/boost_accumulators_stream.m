@@ -251,6 +251,30 @@ classdef boost_accumulators_stream < handle
       error ("boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
     endfunction
 
+    ## -*- texinfo -*-
+    ## @deftypefn {} {@var{m} =} merge (@var{s1}, @var{s2}, @dots{})
+    ## A new stream holding what the streams @var{s1}, @var{s2}, @dots{}
+    ## hold, as if their chunks had been fed to one stream in this order;
+    ## the streams themselves are not changed.  They must be streams of the
+    ## same function made with the same options (and fed alike with or
+    ## without @var{weights}).  Counts, extrema, tails and what is read
+    ## from them come out exactly as from one stream; sums, means,
+    ## variances, moments and the statistics built on them to rounding; the
+    ## P^2 and density estimators cannot be merged.
+    ## @seealso{boost_accumulators_stream}
+    ## @end deftypefn
+    function m = merge (varargin)
+      for i = 1:numel (varargin)
+        if (! isa (varargin{i}, "boost_accumulators_stream"))
+          error ("boost_accumulators_stream: merge takes streams only (argument %d is a %s)", i, class (varargin{i}));
+        endif
+      endfor
+      id = __boost_accumulators_stream__ ("merge", varargin{:});
+      m = boost_accumulators_stream ("count");
+      __boost_accumulators_stream__ ("free", m);
+      m.id = id;
+    endfunction
+
     ## Streams do not form arrays.
     function horzcat (varargin)
       error ("boost_accumulators_stream: streams cannot be put into an array; keep them in a cell array ({s1, s2}), or merge them into one with merge (s1, s2)");
@@ -614,6 +638,179 @@ endclassdef
 %! s = boost_accumulators_stream ("weighted_tail_quantile");
 %! add (s, x, ones (size (x)));
 %! assert (result (s), boost_accumulators_weighted_tail_quantile (x, ones (size (x)), 10000));
+
+## ---- Merge -------------------------------------------------------------------
+
+## Streams of the parts of DATA (split at up to 15 random points), merged,
+## against the function on all of DATA: exactly (isequaln) or, with TOL,
+## every number within TOL relative.
+%!function merge_trial (name, opts, data, w, tol)
+%!  n = rows (data);
+%!  cuts = [0, sort(randi ([0, n], 1, randi ([0, 15]))), n];
+%!  parts = {};
+%!  for k = 1:numel (cuts) - 1
+%!    i = cuts(k) + 1 : cuts(k+1);
+%!    p = boost_accumulators_stream (name, opts{:});
+%!    if (isempty (w))
+%!      add (p, data(i, :));
+%!    else
+%!      add (p, data(i, :), w(i));
+%!    endif
+%!    parts{end+1} = p;
+%!  endfor
+%!  before = cellfun (@(p) value_or_error (@() result (p)), parts, "uniformoutput", false);
+%!  m = merge (parts{:});
+%!  f = str2func (["boost_accumulators_" name]);
+%!  args = {};
+%!  if (! isempty (w))
+%!    args = {w};
+%!  endif
+%!  if (weights_after_options (name))
+%!    expected = value_or_error (@() f (data, opts{:}, args{:}));
+%!  else
+%!    expected = value_or_error (@() f (data, args{:}, opts{:}));
+%!  endif
+%!  got = value_or_error (@() result (m));
+%!  what = sprintf ("%s, options %s, %d parts", name, disp (opts), numel (parts));
+%!  if (tol == 0)
+%!    same_value (got, expected, what);
+%!  elseif (isnumeric (got) && any (strcmp (name, {"skewness", "weighted_skewness"})))
+%!    ## Dimensionless and near 0 for symmetric samples: to rounding of 1
+%!    close_to (got + 1, expected + 1, tol, what);
+%!  elseif (isnumeric (got) && any (strcmp (name, {"kurtosis", "weighted_kurtosis"})))
+%!    ## The excess over 3, near 0 for normal samples: the kurtosis itself
+%!    close_to (got + 3, expected + 3, tol, what);
+%!  else
+%!    close_to (got, expected, tol, what);
+%!  endif
+%!  ## The parts are unchanged and go on
+%!  assert (cellfun (@(p) value_or_error (@() result (p)), parts, "uniformoutput", false), before);
+%!endfunction
+%!
+%!function v = value_or_error (f)
+%!  try
+%!    v = f ();
+%!  catch err
+%!    v = err.message;
+%!  end_try_catch
+%!endfunction
+%!
+%!function close_to (a, b, tol, what)
+%!  if (isstruct (b))
+%!    assert (fieldnames (a), fieldnames (b));
+%!    for f = fieldnames (b)'
+%!      close_to (a.(f{1}), b.(f{1}), tol, [what ", field " f{1}]);
+%!    endfor
+%!  elseif (ischar (b))
+%!    assert (a, b);
+%!  else
+%!    ok = (isnan (a) & isnan (b)) | a == b | abs (a - b) <= tol * abs (b);
+%!    if (! all (ok(:)))
+%!      error ("merged stream and function differ beyond %g: %s (%s against %s)",
+%!             tol, what, mat2str (a, 17), mat2str (b, 17));
+%!    endif
+%!  endif
+%!endfunction
+
+## Counts, extrema, tails and their read-outs: exact, ties and NaN included
+## (the tail variate on distinct values)
+%!test
+%! rand ("seed", 5);  randn ("seed", 5);
+%! for t = 1:25
+%!   n = randi ([0, 400]);
+%!   x = random_values (n);
+%!   for name = {"count", "min", "max", "tail", "tail_quantile", "non_coherent_tail_mean"}
+%!     merge_trial (name{1}, random_options (name{1}), x, [], 0);
+%!   endfor
+%!   v = randperm (n)' + rand ();
+%!   v(rand (n, 1) < 0.1) = NaN;
+%!   merge_trial ("tail_variate", random_options ("tail_variate"), [v, randn(n, 1)], [], 0);
+%! endfor
+
+## Sums, means, variances, moments and what is built on them: to rounding,
+## on samples far from 0 (|mu| up to 10 sigma) in up to 16 parts
+%!test
+%! rand ("seed", 6);  randn ("seed", 6);
+%! names = {"sum_and_variants", "mean_and_variants", "variance_and_variants", ...
+%!          "moment", "error_of_mean", "skewness", "kurtosis", "covariance", ...
+%!          "weighted_mean_and_variants", "weighted_sum_and_variants", ...
+%!          "weighted_variance_and_variants", "weighted_moment", ...
+%!          "weighted_skewness", "weighted_kurtosis", "weighted_covariance", ...
+%!          "coherent_tail_mean", "weighted_tail_quantile", "pot_tail_mean", ...
+%!          "pot_quantile_and_variants", "peaks_over_threshold_and_variants", ...
+%!          "weighted_peaks_over_threshold_and_variants"};
+%! for t = 1:6
+%!   for name = names
+%!     sigma = 10 ^ (6 * rand () - 3);
+%!     mu = (20 * rand () - 10) * sigma;
+%!     n = randi ([1, 3000]);
+%!     x = randn (n, 2) * sigma + mu;
+%!     w = [];
+%!     if (strncmp (name{1}, "weighted_", 9) || (rand () < 0.5 && any (strcmp (name{1}, ...
+%!           {"sum_and_variants", "mean_and_variants", "pot_tail_mean", "peaks_over_threshold_and_variants"}))))
+%!       w = rand (n, 1) * 2;
+%!     endif
+%!     opts = random_options (name{1});
+%!     if (any (strcmp (name{1}, {"pot_tail_mean", "peaks_over_threshold_and_variants", ...
+%!                                "weighted_peaks_over_threshold_and_variants"})))
+%!       opts = {mu + sigma};
+%!     elseif (strcmp (name{1}, "pot_quantile_and_variants"))
+%!       opts = {0.999, mu + 2 * sigma};
+%!     endif
+%!     if (! any (strcmp (name{1}, {"covariance", "weighted_covariance"})))
+%!       x = x(:, 1);
+%!     endif
+%!     merge_trial (name{1}, opts, x, w, 1e-10);
+%!   endfor
+%! endfor
+
+## The P^2 and density estimators cannot be merged; a single stream is
+## copied
+%!test
+%! for c = {{"median_and_variants"}, {"p_square_quantile_and_variants", 0.5}, ...
+%!          {"weighted_p_square_quantile_and_variants", 0.5}, {"extended_p_square", 0.5}, ...
+%!          {"weighted_extended_p_square", 0.5}, {"density"}, {"weighted_density"}, ...
+%!          {"p_square_cumulative_distribution"}, {"weighted_p_square_cumulative_distribution"}}
+%!   a = boost_accumulators_stream (c{1}{:});
+%!   b = boost_accumulators_stream (c{1}{:});
+%!   try
+%!     merge (a, b);
+%!     error ("merged");
+%!   catch err
+%!     pre = ["boost_accumulators_stream: streams of boost_accumulators_" c{1}{1} " cannot be merged: "];
+%!     assert (strncmp (err.message, pre, numel (pre)), err.message);
+%!   end_try_catch
+%!   m = merge (a);
+%!   assert (m != a);
+%! endfor
+%! a = boost_accumulators_stream ("density", 5, 2);
+%! add (a, 1:3);
+%! m = merge (a);
+%! add (m, 4:9);  add (a, 4:9);
+%! assert (result (m), result (a));
+
+## Only streams of one function, options and weighting merge
+%!test
+%! p = "boost_accumulators_stream: ";
+%! a = boost_accumulators_stream ("moment", 2);
+%! fails_with (@() merge (a, boost_accumulators_stream ("count")),
+%!             [p "stream 1 is a stream of boost_accumulators_moment and stream 2 one of boost_accumulators_count: only streams of one function merge"]);
+%! fails_with (@() merge (a, a, boost_accumulators_stream ("moment", 3)),
+%!             [p "stream 3 was made with other options than stream 1 (option 1 differs): only streams of one function with the same options merge"]);
+%! t = boost_accumulators_stream ("tail");
+%! fails_with (@() merge (t, boost_accumulators_stream ("tail", 10)),
+%!             [p "stream 2 was made with 1 options and stream 1 with 0: only streams of one function with the same options merge"]);
+%! u = boost_accumulators_stream ("mean_and_variants");
+%! v = boost_accumulators_stream ("mean_and_variants");
+%! add (u, 1);  add (v, 2, 1);
+%! fails_with (@() merge (u, boost_accumulators_stream ("mean_and_variants"), v),
+%!             [p "stream 3 came with WEIGHTS and an earlier one without: only streams fed alike merge"]);
+%! fails_with (@() merge (u, 1), [p "merge takes streams only (argument 2 is a double)"]);
+%! ## A stream not yet fed merges with either
+%! m = merge (boost_accumulators_stream ("mean_and_variants"), v);
+%! assert (result (m), boost_accumulators_mean_and_variants (2, 1));
+%! assert (state (m).weights, "with");
+%! assert (evalc ("disp (merge (a, a, a))"), "  <a stream of boost_accumulators_moment, 0 chunks added>\n");
 
 ## ---- Chunks: the function's checks, and a failed chunk changes nothing ----
 

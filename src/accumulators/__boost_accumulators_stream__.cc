@@ -532,6 +532,87 @@ namespace
     return enter (std::move (s));
   }
 
+  // ---- Merge ------------------------------------------------------------
+
+  std::string
+  option_print (const octave_value& v)
+  {
+    fnv1a h;
+    checksum_option (h, v);
+    return h.hex ();
+  }
+
+  // A new stream holding what the streams ARGS(1), ARGS(2), ... hold: a
+  // copy of the first (through its state), into which the others are
+  // merged in turn.
+  octave_value
+  merge_streams (const octave_value_list& args)
+  {
+    std::vector<const stream *> in;
+    for (int i = 1; i < args.length (); i++)
+      in.push_back (&usable (args(i)));
+    const stream& first = *in[0];
+    const estimators::kind& k = *first.kind;
+    weights_form form = first.chunks;
+    for (std::size_t j = 1; j < in.size (); j++)
+      {
+        const stream& t = *in[j];
+        if (t.kind != &k)
+          boost_oct::fail (self, "stream 1 is a stream of %s and stream %zu "
+                           "one of %s: only streams of one function merge",
+                           k.name, j + 1, t.kind->name);
+        bool same = t.options.numel () == first.options.numel ();
+        octave_idx_type differs = 0;
+        for (octave_idx_type i = 0; same && i < t.options.numel (); i++)
+          if (option_print (t.options(i)) != option_print (first.options(i)))
+            {
+              same = false;
+              differs = i + 1;
+            }
+        if (! same && differs)
+          boost_oct::fail (self, "stream %zu was made with other options "
+                           "than stream 1 (option %ld differs): only streams "
+                           "of one function with the same options merge",
+                           j + 1, static_cast<long> (differs));
+        if (! same)
+          boost_oct::fail (self, "stream %zu was made with %ld options and "
+                           "stream 1 with %ld: only streams of one function "
+                           "with the same options merge", j + 1,
+                           static_cast<long> (t.options.numel ()),
+                           static_cast<long> (first.options.numel ()));
+        if (t.chunks != weights_form::undecided)
+          {
+            if (form != weights_form::undecided && form != t.chunks)
+              boost_oct::fail (self, "stream %zu came %s WEIGHTS and an "
+                               "earlier one %s: only streams fed alike "
+                               "merge", j + 1,
+                               t.chunks == weights_form::weighted
+                               ? "with" : "without",
+                               t.chunks == weights_form::weighted
+                               ? "without" : "with");
+            form = t.chunks;
+          }
+      }
+
+    estimators::state_archive out;
+    const_cast<estimators::estimator&> (*first.est).exchange (out);
+    std::unique_ptr<stream> m (new stream ());
+    m->kind = &k;
+    m->options = first.options;
+    m->est = k.maker (k.name, octave_value_list (first.options), nullptr);
+    estimators::state_archive back (out.bytes ().data (),
+                                    out.bytes ().size ());
+    m->est->exchange (back);
+    m->chunks = form;
+    m->added = first.added;
+    for (std::size_t j = 1; j < in.size (); j++)
+      {
+        m->est->merge (*in[j]->est, k.name);
+        m->added += in[j]->added;
+      }
+    return enter (std::move (m));
+  }
+
   octave_value
   make_stream (const octave_value_list& args)
   {
@@ -700,6 +781,8 @@ id it reads.  @qcode{"free"} of an @var{id} that no longer exists does nothing;
       boost_oct::nargin_exactly (args, 2);
       return read_state (args(1));
     }
+  if (op == "merge")
+    return merge_streams (args);
   if (op == "seal")
     {
       boost_oct::nargin_exactly (args, 2);

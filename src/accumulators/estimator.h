@@ -69,6 +69,34 @@ namespace boost_oct
       // into an estimator just made with the same options (see state.h):
       // an estimator so rebuilt goes on exactly as the one written.
       virtual void exchange (state_archive& ar) = 0;
+
+      // Takes into this estimator what OTHER holds, as if OTHER's samples
+      // had been fed after this one's.  OTHER is an estimator of the same
+      // function made with the same options; OTHER is not changed.  An
+      // estimator that cannot be merged (see merge.h) fails, saying why,
+      // with the function's name WHO.
+      virtual void merge (const estimator& other, const char *who) = 0;
+
+    protected:
+      // OTHER as an estimator of the class E (it is one: the registry
+      // merges streams of one function and options only).
+      template <typename E>
+      static const E& same (const estimator& other)
+      {
+        const E *e = dynamic_cast<const E *> (&other);
+        if (! e)
+          fail ("boost_accumulators_stream", "the streams were made with "
+                "different options and cannot be merged");
+        return *e;
+      }
+
+      // Refuses to merge streams of WHO: WHY.
+      [[noreturn]] static void cannot_merge (const char *who,
+                                             const char *why)
+      {
+        fail ("boost_accumulators_stream", "streams of %s cannot be "
+              "merged: %s", who, why);
+      }
     };
 
     // How a function takes WEIGHTS.

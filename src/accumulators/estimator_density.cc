@@ -125,6 +125,11 @@ namespace boost_oct
           return read (*set);
         }
 
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "the bins of each stream are formed from its own first samples and cannot be combined");
+        }
+
         void exchange (state_archive& ar) override
         {
           ar.param (m_cache);

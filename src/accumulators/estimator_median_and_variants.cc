@@ -126,6 +126,11 @@ namespace boost_oct
                   ? extract::median (m_cdist) : nan);
         }
 
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "its P^2 markers and the bins of its density, formed from the first samples of each stream, cannot be combined");
+        }
+
         void exchange (state_archive& ar) override
         {
           ar.param (m_cache);

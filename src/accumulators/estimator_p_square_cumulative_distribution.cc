@@ -74,6 +74,11 @@ namespace boost_oct
               (extract::p_square_cumulative_distribution (m_acc));
         }
 
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "the P^2 markers of each stream follow the order of its own samples and cannot be combined");
+        }
+
         void exchange (state_archive& ar) override
         {
           ar.param (m_cells);

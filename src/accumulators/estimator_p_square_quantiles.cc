@@ -75,6 +75,11 @@ namespace boost_oct
           return r;
         }
 
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "the P^2 markers of each stream follow the order of its own samples and cannot be combined");
+        }
+
         void exchange (state_archive& ar) override
         {
           ar.param (m_prob);
@@ -108,6 +113,11 @@ namespace boost_oct
         {
           intake::require_samples (who, m_fed);
           return octave_value (extract::weighted_p_square_quantile (m_acc));
+        }
+
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "the P^2 markers of each stream follow the order of its own samples and cannot be combined");
         }
 
         void exchange (state_archive& ar) override

@@ -21,6 +21,7 @@
 // the sets.
 
 #include "estimator.h"
+#include "merge.h"
 #include "long_steps.h"
 #include "tail.h"
 
@@ -63,6 +64,14 @@ namespace boost_oct
           intake::sort_tail<right> (r);
           intake::sort_tail<left> (l);
           return Read () (r, l);
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<two_tails_estimator> (other);
+          merge_sets (m_r, o.m_r);
+          merge_sets (m_l, o.m_l);
+          m_fed += o.m_fed;
         }
 
         void exchange (state_archive& ar) override

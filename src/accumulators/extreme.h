@@ -79,6 +79,15 @@ namespace boost_oct
       {
         ar & kept & seen_start;
       }
+
+      // Takes in what O noted of samples that came after these.  (A watch
+      // stops noting once its set has left the start value; its notes
+      // then no longer matter, as the merged set has left it too.)
+      void merge (const extreme_watch& o)
+      {
+        kept = kept || o.kept;
+        seen_start = seen_start || o.seen_start;
+      }
     };
 
     // To be called after feed_extremes has fed DATA, RESULT being what the

@@ -65,6 +65,20 @@ namespace boost_oct
         ar & m_any & m_first & m_differs;
       }
 
+      // Takes in the samples that O looked at, as if they came after
+      // these.
+      void merge (const equal_watch& o)
+      {
+        if (! o.m_any)
+          return;
+        if (! m_any)
+          {
+            *this = o;
+            return;
+          }
+        m_differs = m_differs || o.m_differs || o.m_first != m_first;
+      }
+
     private:
       template <typename Kept>
       void look_at (const NDArray& data, Kept kept);

@@ -228,6 +228,29 @@ namespace boost_oct
         return m_heap.capacity ();
       }
 
+      // Takes in the rows that O keeps, as rows fed after these: the K most
+      // extreme of both are kept, in the rank the rows would have had in
+      // one store fed all of them.
+      void merge (const tail_keeper& o)
+      {
+        for (const entry& f : o.m_heap)
+          {
+            const entry e { f.value, f.covariate, f.seq + m_fed };
+            if (m_heap.size () < m_k)
+              {
+                m_heap.push_back (e);
+                std::push_heap (m_heap.begin (), m_heap.end (), ranks_before);
+              }
+            else if (m_k != 0 && ranks_before (e, m_heap.front ()))
+              {
+                std::pop_heap (m_heap.begin (), m_heap.end (), ranks_before);
+                m_heap.back () = e;
+                std::push_heap (m_heap.begin (), m_heap.end (), ranks_before);
+              }
+          }
+        m_fed += o.m_fed;
+      }
+
       // The rows kept as three vectors, in heap order; read back, a heap
       // of rows fed before the count of rows fed.
       void exchange (estimators::state_archive& ar)
