@@ -22,6 +22,9 @@ classdef boost_accumulators_stream < handle
   ## @deftypefnx {} {} add (@var{s}, @var{data})
   ## @deftypefnx {} {} add (@var{s}, @var{data}, @var{weights})
   ## @deftypefnx {} {@var{r} =} result (@var{s})
+  ## @deftypefnx {} {@var{st} =} state (@var{s})
+  ## @deftypefnx {} {@var{s} =} boost_accumulators_stream (@var{st})
+  ## @deftypefnx {} {@var{m} =} merge (@var{s1}, @var{s2}, @dots{})
   ## A statistics function as a stream: an estimator that lives across calls,
   ## is fed its data in chunks and can be read at any time.  Its results are
   ## those of the function called once on all the data, so data that never
@@ -106,7 +109,55 @@ classdef boost_accumulators_stream < handle
   ## same stream, and the estimator is freed when the last reference to it
   ## goes.  A stream freed with @code{delete (@var{s})}, or cleared from
   ## memory by @code{clear all} or @code{clear functions}, is an error to use.
-  ## A stream cannot be saved with @code{save}.
+  ##
+  ## @code{@var{st} = state (@var{s})} is the stream as a value: a scalar
+  ## struct of Octave's own types (texts, numbers, a cell of the options and
+  ## the estimator as a @code{uint8} row in a byte layout of this package,
+  ## the same on every machine), which @code{save} keeps in every format
+  ## (@code{-text}, @code{-binary}, @code{-v7}, @code{-hdf5}) and the
+  ## parallel package passes between processes.
+  ## @code{boost_accumulators_stream (@var{st})} makes a new stream that
+  ## goes on exactly where @var{s} was: fed the same chunks afterwards, it
+  ## answers what @var{s} answers.  A stream of a job stopped and resumed,
+  ## or of a nightly job that adds a day of data, lives on in its state.  A
+  ## state is checked before it is used: one that was altered, cut, forged
+  ## or made by a version of this package or of Boost whose layout differs
+  ## is refused with a message that names what is wrong.  The stream object
+  ## itself is not saved: @code{save} refuses it (with Octave's message
+  ## @qcode{"wrong type argument 'object'"} in the @code{-text} and
+  ## @code{-binary} formats); save its state.
+  ##
+  ## @code{@var{m} = merge (@var{s1}, @var{s2}, @dots{})} is a new stream
+  ## holding what the streams hold, as if all their chunks had been fed to
+  ## one stream; the streams themselves are unchanged and go on.  Streams
+  ## built on separate pieces of data (in other processes, on other
+  ## machines, whose states were brought back) so combine into the result
+  ## of the whole.  Only streams of the same function made with the same
+  ## options, and fed alike with or without @var{weights}, merge.  By what
+  ## the estimators hold:
+  ##
+  ## @itemize
+  ## @item exactly the function on all the data: @qcode{"count"},
+  ## @qcode{"min"}, @qcode{"max"}, @qcode{"tail"}, @qcode{"tail_quantile"},
+  ## @qcode{"non_coherent_tail_mean"}, and @qcode{"tail_variate"} where the
+  ## values are distinct;
+  ## @item to rounding (sums are added; running means, variances and
+  ## covariances are combined by the pairwise updates of Chan, Golub and
+  ## LeVeque): @qcode{"sum_and_variants"}, @qcode{"mean_and_variants"},
+  ## @qcode{"variance_and_variants"}, @qcode{"moment"},
+  ## @qcode{"error_of_mean"}, @qcode{"skewness"}, @qcode{"kurtosis"},
+  ## @qcode{"covariance"}, their weighted forms,
+  ## @qcode{"coherent_tail_mean"}, @qcode{"weighted_tail_quantile"} and the
+  ## peaks over a threshold (@qcode{"pot_tail_mean"},
+  ## @qcode{"pot_quantile_and_variants"},
+  ## @qcode{"peaks_over_threshold_and_variants"},
+  ## @qcode{"weighted_peaks_over_threshold_and_variants"});
+  ## @item not at all: the P^2 estimators and the densities, whose markers
+  ## and bins follow each stream's own first samples
+  ## (@qcode{"median_and_variants"}, the P^2 quantiles, the extended P^2,
+  ## the P^2 cumulative distributions and the densities, weighted or not):
+  ## @code{merge} refuses them, saying why.
+  ## @end itemize
   ##
   ## @code{help boost_accumulators_stream.add} and
   ## @code{help boost_accumulators_stream.result} describe the methods.
@@ -136,7 +187,27 @@ classdef boost_accumulators_stream < handle
   ## @result{} r.variance, r.mean, r.count and r.method of all the samples
   ## @end group
   ## @end example
-  ## @seealso{boost_accumulators_count, boost_accumulators_mean_and_variants, boost_accumulators_variance_and_variants, boost_accumulators_moment, boost_accumulators_covariance, boost_accumulators_median_and_variants, boost_accumulators_extended_p_square}
+  ##
+  ## A stream kept in a file between two sessions, and two streams merged:
+  ##
+  ## @example
+  ## @group
+  ## s = boost_accumulators_stream ("mean_and_variants");
+  ## add (s, [1, 2, 3]);
+  ## st = state (s);
+  ## f = tempname ();
+  ## save ("-binary", f, "st");
+  ## ## later, in another session:
+  ## s = boost_accumulators_stream (load (f).st);
+  ## delete (f);
+  ## add (s, 4);
+  ## t = boost_accumulators_stream ("mean_and_variants");
+  ## add (t, [5, 6]);
+  ## r = result (merge (s, t));  r.mean
+  ## @result{} 3.5000
+  ## @end group
+  ## @end example
+  ## @seealso{parcellfun, boost_accumulators_count, boost_accumulators_mean_and_variants, boost_accumulators_variance_and_variants, boost_accumulators_moment, boost_accumulators_covariance, boost_accumulators_median_and_variants, boost_accumulators_extended_p_square}
   ## @end deftypefn
 
   ## The registry's id of the estimator: [token, serial], uint64.  Readable

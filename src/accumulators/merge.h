@@ -30,9 +30,8 @@
 //     or not): the pairwise updates of Chan, Golub and LeVeque, from the
 //     counts (or sums of weights) and means of both sides, never from sums
 //     of squares;
-//   - a tail: FROM's entries offered to INTO's heap as Boost offers a
-//     sample (with their weights, in a weighted tail), so that INTO keeps
-//     the most extreme of both;
+//   - a tail: the most extreme entries of both (with their weights, in a
+//     weighted tail), laid out anew as Boost's heap;
 //   - the fit of the peaks over a threshold: marked to be made again from
 //     the merged sums, or from the merged tail;
 //   - features read from others when asked (lazy means and variances,
@@ -367,8 +366,9 @@ namespace boost_oct
         return w;
       }
 
-      // A tail: each entry of FROM offered to INTO's heap as Boost offers a
-      // sample.
+      // A tail: the most extreme of the entries of both, as a heap.  (Where
+      // values tie at the tail's edge, any of them may be kept, as one set
+      // fed all the samples in another order would.)
       template <typename F, typename Acc, typename S, typename LR>
       void rule (F& f, const F&, const F& b, const sides<Acc>& s,
                  bi::tail_impl<S, LR> *)
@@ -387,32 +387,43 @@ namespace boost_oct
         const std::vector<double> *from_w = tail_weights<LR> (s.from);
         if (from_w)
           w = tail_weights<LR> (*s.into);
-        const auto cmp = [&samples] (std::size_t i, std::size_t j)
+        // The entries of both, the most extreme first up to the tail's
+        // size (a selection, not a sort), laid out anew as a heap.
+        struct entry
         {
-          return predicate () (samples[i], samples[j]);
+          double x;
+          double w;
         };
+        std::vector<entry> all;
+        all.reserve (indices.size () + from_indices.size ());
+        for (std::size_t k : indices)
+          all.push_back (entry { samples[k], w ? (*w)[k] : 0. });
         for (std::size_t k : from_indices)
+          all.push_back (entry { from_samples[k], from_w ? (*from_w)[k] : 0. });
+        const auto before = [] (const entry& p, const entry& q)
+        {
+          return predicate () (p.x, q.x);
+        };
+        if (all.size () > samples.size ())
           {
-            const double x = from_samples[k];
-            std::size_t at;
-            if (indices.size () < samples.size ())
-              {
-                indices.push_back (indices.size ());
-                at = indices.back ();
-              }
-            else if (! indices.empty () && predicate () (x, samples[indices[0]]))
-              {
-                std::pop_heap (indices.begin (), indices.end (), cmp);
-                at = indices.back ();
-              }
-            else
-              continue;
-            samples[at] = x;
-            if (w)
-              (*w)[at] = (*from_w)[k];
-            std::push_heap (indices.begin (), indices.end (), cmp);
-            sorted = false;
+            std::nth_element (all.begin (), all.begin () + samples.size (),
+                              all.end (), before);
+            all.resize (samples.size ());
           }
+        indices.resize (all.size ());
+        for (std::size_t k = 0; k < all.size (); k++)
+          {
+            samples[k] = all[k].x;
+            if (w)
+              (*w)[k] = all[k].w;
+            indices[k] = k;
+          }
+        std::make_heap (indices.begin (), indices.end (),
+                        [&samples] (std::size_t p, std::size_t q)
+                        {
+                          return predicate () (samples[p], samples[q]);
+                        });
+        sorted = false;
       }
     }
 
