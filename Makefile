@@ -36,6 +36,10 @@
 #   make check-sanitize  build every module again with AddressSanitizer and
 #                   UndefinedBehaviorSanitizer into src/build-sanitize, then
 #                   run the tests and the fuzz smoke against those modules
+#   make check-cluster  build, then run a job sharded over two servers of
+#                   Octave's parallel package on this machine, each in a
+#                   network namespace of its own (as root), and compare its
+#                   merged streams with one call (tools/check-cluster.sh)
 #   make check-hosts  build and test the package on the other Debian releases
 #                   of tools/check-hosts.sh (other Octave and Boost versions),
 #                   each in a Debian root of its own (as root; the roots are
@@ -57,7 +61,7 @@ ICDIR := $(CURDIR)/build-installcheck
 CALLS ?= 1000
 SEED ?= 1
 
-.PHONY: all build probes check check-sanitize check-hosts fuzz demo doc doc-check bench dist install install-smoke installcheck clean
+.PHONY: all build probes check check-sanitize check-cluster check-hosts fuzz demo doc doc-check bench dist install install-smoke installcheck clean
 
 all build:
 	$(MAKE) -C src -j$(JOBS)
@@ -80,6 +84,9 @@ check-sanitize:
 
 check-hosts:
 	tools/check-hosts.sh
+
+check-cluster: build
+	tools/check-cluster.sh
 
 demo: build
 	$(OCTAVE) --path src --path inst --eval boost_demo

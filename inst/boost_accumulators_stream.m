@@ -22,6 +22,9 @@ classdef boost_accumulators_stream < handle
   ## @deftypefnx {} {} add (@var{s}, @var{data})
   ## @deftypefnx {} {} add (@var{s}, @var{data}, @var{weights})
   ## @deftypefnx {} {@var{r} =} result (@var{s})
+  ## @deftypefnx {} {@var{st} =} state (@var{s})
+  ## @deftypefnx {} {@var{s} =} boost_accumulators_stream (@var{st})
+  ## @deftypefnx {} {@var{m} =} merge (@var{s1}, @var{s2}, @dots{})
   ## A statistics function as a stream: an estimator that lives across calls,
   ## is fed its data in chunks and can be read at any time.  Its results are
   ## those of the function called once on all the data, so data that never
@@ -110,7 +113,55 @@ classdef boost_accumulators_stream < handle
   ## same stream, and the estimator is freed when the last reference to it
   ## goes.  A stream freed with @code{delete (@var{s})}, or cleared from
   ## memory by @code{clear all} or @code{clear functions}, is an error to use.
-  ## A stream cannot be saved with @code{save}.
+  ##
+  ## @code{@var{st} = state (@var{s})} is the stream as a value: a scalar
+  ## struct of Octave's own types (texts, numbers, a cell of the options and
+  ## the estimator as a @code{uint8} row in a byte layout of this package,
+  ## the same on every machine), which @code{save} keeps in every format
+  ## (@code{-text}, @code{-binary}, @code{-v7}, @code{-hdf5}) and the
+  ## parallel package passes between processes.
+  ## @code{boost_accumulators_stream (@var{st})} makes a new stream that
+  ## goes on exactly where @var{s} was: fed the same chunks afterwards, it
+  ## answers what @var{s} answers.  A stream of a job stopped and resumed,
+  ## or of a nightly job that adds a day of data, lives on in its state.  A
+  ## state is checked before it is used: one that was altered, cut, forged
+  ## or made by a version of this package or of Boost whose layout differs
+  ## is refused with a message that names what is wrong.  The stream object
+  ## itself is not saved: @code{save} refuses it (with Octave's message
+  ## @qcode{"wrong type argument 'object'"} in the @code{-text} and
+  ## @code{-binary} formats); save its state.
+  ##
+  ## @code{@var{m} = merge (@var{s1}, @var{s2}, @dots{})} is a new stream
+  ## holding what the streams hold, as if all their chunks had been fed to
+  ## one stream; the streams themselves are unchanged and go on.  Streams
+  ## built on separate pieces of data (in other processes, on other
+  ## machines, whose states were brought back) so combine into the result
+  ## of the whole.  Only streams of the same function made with the same
+  ## options, and fed alike with or without @var{weights}, merge.  By what
+  ## the estimators hold:
+  ##
+  ## @itemize
+  ## @item exactly the function on all the data: @qcode{"count"},
+  ## @qcode{"min"}, @qcode{"max"}, @qcode{"tail"}, @qcode{"tail_quantile"},
+  ## @qcode{"non_coherent_tail_mean"}, and @qcode{"tail_variate"} where the
+  ## values are distinct;
+  ## @item to rounding (sums are added; running means, variances and
+  ## covariances are combined by the pairwise updates of Chan, Golub and
+  ## LeVeque): @qcode{"sum_and_variants"}, @qcode{"mean_and_variants"},
+  ## @qcode{"variance_and_variants"}, @qcode{"moment"},
+  ## @qcode{"error_of_mean"}, @qcode{"skewness"}, @qcode{"kurtosis"},
+  ## @qcode{"covariance"}, their weighted forms,
+  ## @qcode{"coherent_tail_mean"}, @qcode{"weighted_tail_quantile"} and the
+  ## peaks over a threshold (@qcode{"pot_tail_mean"},
+  ## @qcode{"pot_quantile_and_variants"},
+  ## @qcode{"peaks_over_threshold_and_variants"},
+  ## @qcode{"weighted_peaks_over_threshold_and_variants"});
+  ## @item not at all: the P^2 estimators and the densities, whose markers
+  ## and bins follow each stream's own first samples
+  ## (@qcode{"median_and_variants"}, the P^2 quantiles, the extended P^2,
+  ## the P^2 cumulative distributions and the densities, weighted or not):
+  ## @code{merge} refuses them, saying why.
+  ## @end itemize
   ##
   ## @code{help boost_accumulators_stream.add} and
   ## @code{help boost_accumulators_stream.result} describe the methods.
@@ -140,7 +191,27 @@ classdef boost_accumulators_stream < handle
   ## @result{} r.variance, r.mean, r.count and r.method of all the samples
   ## @end group
   ## @end example
-  ## @seealso{boost_accumulators_count, boost_accumulators_mean_and_variants, boost_accumulators_variance_and_variants, boost_accumulators_moment, boost_accumulators_covariance, boost_accumulators_median_and_variants, boost_accumulators_extended_p_square}
+  ##
+  ## A stream kept in a file between two sessions, and two streams merged:
+  ##
+  ## @example
+  ## @group
+  ## s = boost_accumulators_stream ("mean_and_variants");
+  ## add (s, [1, 2, 3]);
+  ## st = state (s);
+  ## f = tempname ();
+  ## save ("-binary", f, "st");
+  ## ## later, in another session:
+  ## s = boost_accumulators_stream (load (f).st);
+  ## delete (f);
+  ## add (s, 4);
+  ## t = boost_accumulators_stream ("mean_and_variants");
+  ## add (t, [5, 6]);
+  ## r = result (merge (s, t));  r.mean
+  ## @result{} 3.5000
+  ## @end group
+  ## @end example
+  ## @seealso{parcellfun, boost_accumulators_count, boost_accumulators_mean_and_variants, boost_accumulators_variance_and_variants, boost_accumulators_moment, boost_accumulators_covariance, boost_accumulators_median_and_variants, boost_accumulators_extended_p_square}
   ## @end deftypefn
 
   ## The registry's id of the estimator: [token, serial], uint64.  Readable
@@ -164,7 +235,26 @@ classdef boost_accumulators_stream < handle
       if (nargin < 1)
         error ("boost_accumulators_stream: NAME must be the name of a statistics function");
       endif
-      s.id = __boost_accumulators_stream__ ("new", name, varargin{:});
+      if (isstruct (name))
+        if (nargin > 1)
+          error ("boost_accumulators_stream: a stream rebuilt from its STATE takes no options: they are in the state");
+        endif
+        s.id = __boost_accumulators_stream__ ("rebuild", name);
+      else
+        s.id = __boost_accumulators_stream__ ("new", name, varargin{:});
+      endif
+    endfunction
+
+    ## -*- texinfo -*-
+    ## @deftypefn {} {@var{st} =} state (@var{s})
+    ## The state of stream @var{s}: a scalar struct of Octave's own types,
+    ## which @code{save} keeps in every format and
+    ## @code{boost_accumulators_stream (@var{st})} turns back into a stream
+    ## that goes on exactly where @var{s} was.
+    ## @seealso{boost_accumulators_stream}
+    ## @end deftypefn
+    function st = state (s)
+      st = __boost_accumulators_stream__ ("state", s);
     endfunction
 
     ## -*- texinfo -*-
@@ -229,11 +319,48 @@ classdef boost_accumulators_stream < handle
     endfunction
 
     function v = get.not_saved (s)
-      error ("boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+      error ("boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
     endfunction
 
     function saveobj (s)
-      error ("boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+      error ("boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
+    endfunction
+
+    ## -*- texinfo -*-
+    ## @deftypefn {} {@var{m} =} merge (@var{s1}, @var{s2}, @dots{})
+    ## A new stream holding what the streams @var{s1}, @var{s2}, @dots{}
+    ## hold, as if their chunks had been fed to one stream in this order;
+    ## the streams themselves are not changed.  They must be streams of the
+    ## same function made with the same options (and fed alike with or
+    ## without @var{weights}).  Counts, extrema, tails and what is read
+    ## from them come out exactly as from one stream; sums, means,
+    ## variances, moments and the statistics built on them to rounding; the
+    ## P^2 and density estimators cannot be merged.
+    ## @seealso{boost_accumulators_stream}
+    ## @end deftypefn
+    function m = merge (varargin)
+      for i = 1:numel (varargin)
+        if (! isa (varargin{i}, "boost_accumulators_stream"))
+          error ("boost_accumulators_stream: merge takes streams only (argument %d is a %s)", i, class (varargin{i}));
+        endif
+      endfor
+      id = __boost_accumulators_stream__ ("merge", varargin{:});
+      m = boost_accumulators_stream ("count");
+      __boost_accumulators_stream__ ("free", m);
+      m.id = id;
+    endfunction
+
+    ## Streams do not form arrays.
+    function horzcat (varargin)
+      error ("boost_accumulators_stream: streams cannot be put into an array; keep them in a cell array ({s1, s2}), or merge them into one with merge (s1, s2)");
+    endfunction
+
+    function vertcat (varargin)
+      horzcat (varargin{:});
+    endfunction
+
+    function cat (varargin)
+      horzcat (varargin{:});
     endfunction
 
   endmethods
@@ -336,7 +463,13 @@ endclassdef
 %!  bounds = random_cuts (n);
 %!  what = sprintf ("%s, options %s, n = %d, cuts %s", name,
 %!                  disp (opts), n, mat2str (bounds));
+%!  if (rand () < 0.2)
+%!    s = through_state (s);    # before any sample
+%!  endif
 %!  for k = 1:numel (bounds) - 1
+%!    if (rand () < 0.3)
+%!      s = through_state (s);  # between chunks, and after a result
+%!    endif
 %!    i = bounds(k) + 1 : bounds(k+1);
 %!    if (rows)
 %!      chunk = data(i, 1:randi ([2, 3]));
@@ -382,6 +515,28 @@ endclassdef
 %!      same_value (got, expected, sprintf ("%s, after chunk %d", what, k));
 %!    endif
 %!  endfor
+%!endfunction
+%!
+%!## A stream rebuilt from the state of S, the state kept in memory or,
+%!## now and then, saved to a file and loaded back in one of Octave's
+%!## formats.  The old stream is freed: only the state goes on.
+%!function s2 = through_state (s)
+%!  st = state (s);
+%!  delete (s);
+%!  if (rand () < 0.05)
+%!    formats = {"-text", "-binary", "-v7"};
+%!    if (__octave_config_info__ ("build_features").HDF5)
+%!      formats{end+1} = "-hdf5";
+%!    endif
+%!    f = tempname ();
+%!    unwind_protect
+%!      save (formats{randi(numel (formats))}, f, "st");
+%!      st = load (f).st;
+%!    unwind_protect_cleanup
+%!      unlink (f);
+%!    end_unwind_protect
+%!  endif
+%!  s2 = boost_accumulators_stream (st);
 %!endfunction
 %!
 %!function tf = weights_after_options (name)
@@ -612,6 +767,179 @@ endclassdef
 %!   assert (result (s), f (x));
 %! endfor
 
+## ---- Merge -------------------------------------------------------------------
+
+## Streams of the parts of DATA (split at up to 15 random points), merged,
+## against the function on all of DATA: exactly (isequaln) or, with TOL,
+## every number within TOL relative.
+%!function merge_trial (name, opts, data, w, tol)
+%!  n = rows (data);
+%!  cuts = [0, sort(randi ([0, n], 1, randi ([0, 15]))), n];
+%!  parts = {};
+%!  for k = 1:numel (cuts) - 1
+%!    i = cuts(k) + 1 : cuts(k+1);
+%!    p = boost_accumulators_stream (name, opts{:});
+%!    if (isempty (w))
+%!      add (p, data(i, :));
+%!    else
+%!      add (p, data(i, :), w(i));
+%!    endif
+%!    parts{end+1} = p;
+%!  endfor
+%!  before = cellfun (@(p) value_or_error (@() result (p)), parts, "uniformoutput", false);
+%!  m = merge (parts{:});
+%!  f = str2func (["boost_accumulators_" name]);
+%!  args = {};
+%!  if (! isempty (w))
+%!    args = {w};
+%!  endif
+%!  if (weights_after_options (name))
+%!    expected = value_or_error (@() f (data, opts{:}, args{:}));
+%!  else
+%!    expected = value_or_error (@() f (data, args{:}, opts{:}));
+%!  endif
+%!  got = value_or_error (@() result (m));
+%!  what = sprintf ("%s, options %s, %d parts", name, disp (opts), numel (parts));
+%!  if (tol == 0)
+%!    same_value (got, expected, what);
+%!  elseif (isnumeric (got) && any (strcmp (name, {"skewness", "weighted_skewness"})))
+%!    ## Dimensionless and near 0 for symmetric samples: to rounding of 1
+%!    close_to (got + 1, expected + 1, tol, what);
+%!  elseif (isnumeric (got) && any (strcmp (name, {"kurtosis", "weighted_kurtosis"})))
+%!    ## The excess over 3, near 0 for normal samples: the kurtosis itself
+%!    close_to (got + 3, expected + 3, tol, what);
+%!  else
+%!    close_to (got, expected, tol, what);
+%!  endif
+%!  ## The parts are unchanged and go on
+%!  assert (cellfun (@(p) value_or_error (@() result (p)), parts, "uniformoutput", false), before);
+%!endfunction
+%!
+%!function v = value_or_error (f)
+%!  try
+%!    v = f ();
+%!  catch err
+%!    v = err.message;
+%!  end_try_catch
+%!endfunction
+%!
+%!function close_to (a, b, tol, what)
+%!  if (isstruct (b))
+%!    assert (fieldnames (a), fieldnames (b));
+%!    for f = fieldnames (b)'
+%!      close_to (a.(f{1}), b.(f{1}), tol, [what ", field " f{1}]);
+%!    endfor
+%!  elseif (ischar (b))
+%!    assert (a, b);
+%!  else
+%!    ok = (isnan (a) & isnan (b)) | a == b | abs (a - b) <= tol * abs (b);
+%!    if (! all (ok(:)))
+%!      error ("merged stream and function differ beyond %g: %s (%s against %s)",
+%!             tol, what, mat2str (a, 17), mat2str (b, 17));
+%!    endif
+%!  endif
+%!endfunction
+
+## Counts, extrema, tails and their read-outs: exact, ties and NaN included
+## (the tail variate on distinct values)
+%!test
+%! rand ("seed", 5);  randn ("seed", 5);
+%! for t = 1:25
+%!   n = randi ([0, 400]);
+%!   x = random_values (n);
+%!   for name = {"count", "min", "max", "tail", "tail_quantile", "non_coherent_tail_mean"}
+%!     merge_trial (name{1}, random_options (name{1}), x, [], 0);
+%!   endfor
+%!   v = randperm (n)' + rand ();
+%!   v(rand (n, 1) < 0.1) = NaN;
+%!   merge_trial ("tail_variate", random_options ("tail_variate"), [v, randn(n, 1)], [], 0);
+%! endfor
+
+## Sums, means, variances, moments and what is built on them: to rounding,
+## on samples far from 0 (|mu| up to 10 sigma) in up to 16 parts
+%!test
+%! rand ("seed", 6);  randn ("seed", 6);
+%! names = {"sum_and_variants", "mean_and_variants", "variance_and_variants", ...
+%!          "moment", "error_of_mean", "skewness", "kurtosis", "covariance", ...
+%!          "weighted_mean_and_variants", "weighted_sum_and_variants", ...
+%!          "weighted_variance_and_variants", "weighted_moment", ...
+%!          "weighted_skewness", "weighted_kurtosis", "weighted_covariance", ...
+%!          "coherent_tail_mean", "weighted_tail_quantile", "pot_tail_mean", ...
+%!          "pot_quantile_and_variants", "peaks_over_threshold_and_variants", ...
+%!          "weighted_peaks_over_threshold_and_variants"};
+%! for t = 1:6
+%!   for name = names
+%!     sigma = 10 ^ (6 * rand () - 3);
+%!     mu = (20 * rand () - 10) * sigma;
+%!     n = randi ([1, 3000]);
+%!     x = randn (n, 2) * sigma + mu;
+%!     w = [];
+%!     if (strncmp (name{1}, "weighted_", 9) || (rand () < 0.5 && any (strcmp (name{1}, ...
+%!           {"sum_and_variants", "mean_and_variants", "pot_tail_mean", "peaks_over_threshold_and_variants"}))))
+%!       w = rand (n, 1) * 2;
+%!     endif
+%!     opts = random_options (name{1});
+%!     if (any (strcmp (name{1}, {"pot_tail_mean", "peaks_over_threshold_and_variants", ...
+%!                                "weighted_peaks_over_threshold_and_variants"})))
+%!       opts = {mu + sigma};
+%!     elseif (strcmp (name{1}, "pot_quantile_and_variants"))
+%!       opts = {0.999, mu + 2 * sigma};
+%!     endif
+%!     if (! any (strcmp (name{1}, {"covariance", "weighted_covariance"})))
+%!       x = x(:, 1);
+%!     endif
+%!     merge_trial (name{1}, opts, x, w, 1e-10);
+%!   endfor
+%! endfor
+
+## The P^2 and density estimators cannot be merged; a single stream is
+## copied
+%!test
+%! for c = {{"median_and_variants"}, {"p_square_quantile_and_variants", 0.5}, ...
+%!          {"weighted_p_square_quantile_and_variants", 0.5}, {"extended_p_square", 0.5}, ...
+%!          {"weighted_extended_p_square", 0.5}, {"density"}, {"weighted_density"}, ...
+%!          {"p_square_cumulative_distribution"}, {"weighted_p_square_cumulative_distribution"}}
+%!   a = boost_accumulators_stream (c{1}{:});
+%!   b = boost_accumulators_stream (c{1}{:});
+%!   try
+%!     merge (a, b);
+%!     error ("merged");
+%!   catch err
+%!     pre = ["boost_accumulators_stream: streams of boost_accumulators_" c{1}{1} " cannot be merged: "];
+%!     assert (strncmp (err.message, pre, numel (pre)), err.message);
+%!   end_try_catch
+%!   m = merge (a);
+%!   assert (m != a);
+%! endfor
+%! a = boost_accumulators_stream ("density", 5, 2);
+%! add (a, 1:3);
+%! m = merge (a);
+%! add (m, 4:9);  add (a, 4:9);
+%! assert (result (m), result (a));
+
+## Only streams of one function, options and weighting merge
+%!test
+%! p = "boost_accumulators_stream: ";
+%! a = boost_accumulators_stream ("moment", 2);
+%! fails_with (@() merge (a, boost_accumulators_stream ("count")),
+%!             [p "stream 1 is a stream of boost_accumulators_moment and stream 2 one of boost_accumulators_count: only streams of one function merge"]);
+%! fails_with (@() merge (a, a, boost_accumulators_stream ("moment", 3)),
+%!             [p "stream 3 was made with other options than stream 1 (option 1 differs): only streams of one function with the same options merge"]);
+%! t = boost_accumulators_stream ("tail");
+%! fails_with (@() merge (t, boost_accumulators_stream ("tail", 10)),
+%!             [p "stream 2 was made with 1 options and stream 1 with 0: only streams of one function with the same options merge"]);
+%! u = boost_accumulators_stream ("mean_and_variants");
+%! v = boost_accumulators_stream ("mean_and_variants");
+%! add (u, 1);  add (v, 2, 1);
+%! fails_with (@() merge (u, boost_accumulators_stream ("mean_and_variants"), v),
+%!             [p "stream 3 came with WEIGHTS and an earlier one without: only streams fed alike merge"]);
+%! fails_with (@() merge (u, 1), [p "merge takes streams only (argument 2 is a double)"]);
+%! ## A stream not yet fed merges with either
+%! m = merge (boost_accumulators_stream ("mean_and_variants"), v);
+%! assert (result (m), boost_accumulators_mean_and_variants (2, 1));
+%! assert (state (m).weights, "with");
+%! assert (evalc ("disp (merge (a, a, a))"), "  <a stream of boost_accumulators_moment, 0 chunks added>\n");
+
 ## ---- Chunks: the function's checks, and a failed chunk changes nothing ----
 
 %!function check_refused (s, chunk, msg)
@@ -803,7 +1131,109 @@ endclassdef
 %!test
 %! warning ("off", "Octave:classdef-to-struct", "local");
 %! fails_with (@() struct (boost_accumulators_stream ("count")),
-%!             "boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+%!             "boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
+
+## ---- State: a stream as a value, and back ---------------------------------
+
+## The state is a plain struct; it survives save and load in every format,
+## and the stream rebuilt from it goes on as the stream it was taken from
+%!test
+%! s = boost_accumulators_stream ("tail_variate", 4, "left");
+%! x = [randn(50, 1), (1:50)'];
+%! add (s, x(1:20, :));
+%! st = state (s);
+%! assert (fieldnames (st)', {"format", "version", "function", "options", ...
+%!                            "weights", "chunks", "boost", "data", "checksum"});
+%! assert (st.function, "boost_accumulators_tail_variate");
+%! assert (st.options, {4, "left"});
+%! assert (class (st.data), "uint8");
+%! formats = {"-text", "-binary", "-v7", "-v6"};
+%! if (__octave_config_info__ ("build_features").HDF5)
+%!   formats{end+1} = "-hdf5";
+%! endif
+%! add (s, x(21:end, :));
+%! f = tempname ();
+%! unwind_protect
+%!   for fmt = formats
+%!     save (fmt{1}, f, "st");
+%!     t = boost_accumulators_stream (load (f).st);
+%!     assert (evalc ("disp (t)"), "  <a stream of boost_accumulators_tail_variate, 1 chunk added>\n");
+%!     add (t, x(21:end, :));
+%!     assert (result (t), result (s));
+%!     assert (result (t), boost_accumulators_tail_variate (x, 4, "left"));
+%!   endfor
+%! unwind_protect_cleanup
+%!   unlink (f);
+%! end_unwind_protect
+
+## Taking the state changes nothing; a state of a stream with optional
+## WEIGHTS before its first chunk leaves the choice open
+%!test
+%! s = boost_accumulators_stream ("mean_and_variants");
+%! st = state (s);
+%! assert (st.weights, "undecided");
+%! t = boost_accumulators_stream (st);
+%! add (t, [1, 2], [3, 1]);
+%! add (s, 4);
+%! assert (result (t), boost_accumulators_mean_and_variants ([1, 2], [3, 1]));
+%! assert (state (s).weights, "without");
+%!error <boost_accumulators_stream: a stream rebuilt from its STATE takes no options> boost_accumulators_stream (state (boost_accumulators_stream ("count")), 1)
+
+## A state is input from outside: whatever is wrong with it is named, and
+## nothing is made.  (seal makes a forged state's checksum fit, so that the
+## checks behind the checksum are reached.)
+%!function st = forged (st, varargin)
+%!  for i = 1:2:numel (varargin)
+%!    st.(varargin{i}) = varargin{i+1};
+%!  endfor
+%!  st = __boost_accumulators_stream__ ("seal", st);
+%!endfunction
+%!test
+%! s = boost_accumulators_stream ("tail", 3);
+%! add (s, 1:10);
+%! st = state (s);
+%! m = state (boost_accumulators_stream ("moment", 2));
+%! d = st.data;
+%! p = "boost_accumulators_stream: STATE ";
+%! cases = {
+%!   {[st, st], [p "must be a stream's state, a scalar struct made by state (S)"]},
+%!   {rmfield(st, "checksum"), [p "is not a stream's state: it has no field 'checksum'"]},
+%!   {setfield(st, "extra", 1), [p "is not a stream's state: it has a field 'extra' that no state has"]},
+%!   {setfield(st, "format", "x"), [p "is not a stream's state: its format is not 'boost_accumulators_stream state'"]},
+%!   {setfield(st, "version", 2), [p "is of version 2, which this package cannot read (it reads version 1)"]},
+%!   {setfield(st, "version", "1"), [p "is not a stream's state: its field 'version' is not a number"]},
+%!   {setfield(st, "chunks", -1), [p "is not a stream's state: its field 'chunks' is not a whole number from 0 to 2^53"]},
+%!   {setfield(st, "data", double(d)), [p "is not a stream's state: its field 'data' is not a uint8 row"]},
+%!   {setfield(st, "options", [3, 1]), [p "is not a stream's state: its field 'options' is not a cell row"]},
+%!   {setfield(st, "weights", "maybe"), [p "is not a stream's state: its field 'weights' is not 'with', 'without' or 'undecided'"]},
+%!   {setfield(st, "function", "boost_accumulators_foo"), [p "names no statistics function that has a stream ('boost_accumulators_foo')"]},
+%!   ## Altered without a new checksum: any byte, any field
+%!   {setfield(st, "data", [d(1:end-1), bitxor(d(end), 1)]), [p "was altered or damaged: its checksum does not match its contents"]},
+%!   {setfield(st, "data", d(1:end-1)), [p "was altered or damaged: its checksum does not match its contents"]},
+%!   {setfield(st, "options", {4}), [p "was altered or damaged: its checksum does not match its contents"]},
+%!   {setfield(st, "function", "boost_accumulators_max"), [p "was altered or damaged: its checksum does not match its contents"]},
+%!   {setfield(st, "weights", "with"), [p "was altered or damaged: its checksum does not match its contents"]},
+%!   ## Forged with a checksum that fits
+%!   {forged(st, "weights", "with"), [p "is not a stream's state: its field 'weights' does not fit boost_accumulators_tail"]},
+%!   {forged(st, "data", d(1:end-1)), [p "cannot be read: a length claims more entries than the data hold (at byte 59 of its data)"]},
+%!   {forged(st, "data", [d, uint8(0)]), [p "cannot be read: its data hold 1 bytes more than the estimator of boost_accumulators_tail"]},
+%!   {forged(st, "options", {1e15}), "boost_accumulators_tail: CACHE_SIZE is too large for the memory of this machine"},
+%!   {forged(st, "options", {4}), [p "cannot be read: a vector's length differs from the one its options give (at byte 59 of its data)"]},
+%!   {forged(m, "function", "boost_accumulators_tail", "options", {}), [p "cannot be read: a field of type 'd' where this estimator holds one of type 'b' (at byte 10 of its data: the state of another estimator, or of a Boost whose layout differs)"]},
+%!   {forged(st, "options", {0}), "boost_accumulators_tail: CACHE_SIZE must be a positive integer"}};
+%! for c = cases'
+%!   fails_with (@() boost_accumulators_stream (c{1}{1}), c{1}{2});
+%! endfor
+%! ## A length that claims gigabytes, and an index outside the tail
+%! e = d;
+%! e(17:24) = 255;
+%! fails_with (@() boost_accumulators_stream (forged (st, "data", e)),
+%!             [p "cannot be read: a length claims more entries than the data hold (at byte 24 of its data)"]);
+%! e = d;
+%! e(25) = 7;
+%! fails_with (@() boost_accumulators_stream (forged (st, "data", e)),
+%!             [p "cannot be read: a tail's index points outside its samples or twice to one (at byte " num2str(numel (d)) " of its data)"]);
+%! assert (result (boost_accumulators_stream (st)), boost_accumulators_tail (1:10, 3));
 
 ## save refuses a stream in every format: MAT files with the class's
 ## message, the other formats with Octave's own (Octave 7) or the class's
@@ -820,7 +1250,7 @@ endclassdef
 %!     catch err
 %!       assert (! strcmp (err.identifier, "test:saved"), err.message);
 %!       if (any (strcmp (fmt{1}, {"-v7", "-v6"})))
-%!         assert (err.message, "boost_accumulators_stream: a stream cannot be saved, nor turned into a struct");
+%!         assert (err.message, "boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
 %!       endif
 %!     end_try_catch
 %!   endfor

@@ -36,7 +36,12 @@
 #include <octave/cdef-object.h>
 #include <octave/ov-classdef.h>
 
+#include <boost/version.hpp>
+
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -98,6 +103,8 @@ namespace
   struct stream
   {
     const estimators::kind *kind;
+    // The options it was made with, as given.
+    Cell options;
     std::unique_ptr<estimators::estimator> est;
     weights_form chunks;
     // Undecided: whether the empty chunks so far came with WEIGHTS (the
@@ -211,6 +218,404 @@ namespace
                      k.min_options, k.max_options, weights_note);
   }
 
+  // Registers the stream S under a new id, which it returns.
+  octave_value
+  enter (std::unique_ptr<stream> s)
+  {
+    const std::uint64_t serial = ++last_serial;
+    streams[serial] = std::move (s);
+    uint64NDArray id (dim_vector (1, 2));
+    id(0) = token;
+    id(1) = serial;
+    return id;
+  }
+
+  // ---- State ------------------------------------------------------------
+  //
+  // A stream's state is a scalar struct of Octave's own types, so that
+  // every format of save keeps it and the parallel package passes it
+  // between processes:
+  //
+  //   format    'boost_accumulators_stream state'
+  //   version   1, the version of this layout
+  //   function  the function's full name
+  //   options   a cell row: the options the stream was made with
+  //   weights   'with', 'without' or 'undecided' (optional WEIGHTS, no
+  //             chunk yet)
+  //   chunks    the number of chunks added (shown by disp)
+  //   boost     BOOST_VERSION of the Boost that wrote it
+  //   data      uint8 row: the estimator's members (see state.h)
+  //   checksum  16 hex digits: FNV-1a (64 bits) of the function, weights,
+  //             options and data
+  //
+  // A state read back is checked field by field, then against its
+  // checksum; the estimator is made from the options with the function's
+  // own checks and reads its members back with the archive's checks.
+
+  const char *const state_format = "boost_accumulators_stream state";
+  const double state_version = 1;
+  const char *const state_fields[] =
+    { "format", "version", "function", "options", "weights", "chunks",
+      "boost", "data", "checksum" };
+
+  const char *
+  weights_word (weights_form f)
+  {
+    return (f == weights_form::weighted ? "with"
+            : f == weights_form::unweighted ? "without" : "undecided");
+  }
+
+  class fnv1a
+  {
+  public:
+    void bytes (const void *p, std::size_t n)
+    {
+      const unsigned char *c = static_cast<const unsigned char *> (p);
+      for (std::size_t i = 0; i < n; i++)
+        {
+          m_h ^= c[i];
+          m_h *= 0x100000001b3ULL;
+        }
+    }
+
+    void text (const std::string& t)
+    {
+      number (t.size ());
+      bytes (t.data (), t.size ());
+    }
+
+    void number (std::uint64_t x)
+    {
+      unsigned char b[8];
+      for (int i = 0; i < 8; i++)
+        b[i] = static_cast<unsigned char> (x >> (8 * i));
+      bytes (b, 8);
+    }
+
+    void real (double x)
+    {
+      std::uint64_t u;
+      std::memcpy (&u, &x, 8);
+      number (u);
+    }
+
+    std::string hex () const
+    {
+      char buf[17];
+      std::snprintf (buf, sizeof buf, "%016llx",
+                     static_cast<unsigned long long> (m_h));
+      return buf;
+    }
+
+  private:
+    std::uint64_t m_h = 0xcbf29ce484222325ULL;
+  };
+
+  // An option as the checksum sees it: its class, its size and its
+  // elements (as numbers, or as the characters of a text).
+  void
+  checksum_option (fnv1a& h, const octave_value& v)
+  {
+    h.text (v.class_name ());
+    const dim_vector dv = v.dims ();
+    h.number (dv.ndims ());
+    for (int i = 0; i < dv.ndims (); i++)
+      h.number (dv(i));
+    if (v.is_string ())
+      h.text (v.string_value ());
+    else if ((v.isnumeric () || v.islogical ()) && ! v.iscomplex ())
+      {
+        const NDArray a = v.array_value ();
+        for (octave_idx_type i = 0; i < a.numel (); i++)
+          h.real (a(i));
+      }
+  }
+
+  std::string
+  checksum (const std::string& function, const char *weights,
+            const Cell& options, const unsigned char *data, std::size_t n)
+  {
+    fnv1a h;
+    h.text (state_format);
+    h.text (function);
+    h.text (weights);
+    h.number (options.numel ());
+    for (octave_idx_type i = 0; i < options.numel (); i++)
+      checksum_option (h, options(i));
+    h.number (n);
+    h.bytes (data, n);
+    return h.hex ();
+  }
+
+  octave_value
+  take_state (const octave_value_list& args)
+  {
+    if (args.length () != 2)
+      octave::print_usage ();
+    stream& s = stream_of (args(1));
+    if (s.broken)
+      boost_oct::fail (self, "this stream has no state to take: %s",
+                       s.broken);
+    estimators::state_archive ar;
+    s.est->exchange (ar);
+    const std::vector<unsigned char>& bytes = ar.bytes ();
+    uint8NDArray data (dim_vector (1, bytes.size ()));
+    for (std::size_t i = 0; i < bytes.size (); i++)
+      data(i) = bytes[i];
+
+    Cell options (dim_vector (1, s.options.numel ()));
+    for (octave_idx_type i = 0; i < s.options.numel (); i++)
+      options(i) = s.options(i);
+    const char *w = weights_word (s.chunks);
+    octave_scalar_map st;
+    st.setfield ("format", boost_oct::text_value (state_format));
+    st.setfield ("version", state_version);
+    st.setfield ("function", boost_oct::text_value (s.kind->name));
+    st.setfield ("options", options);
+    st.setfield ("weights", boost_oct::text_value (w));
+    st.setfield ("chunks", static_cast<double> (s.added));
+    st.setfield ("boost", static_cast<double> (BOOST_VERSION));
+    st.setfield ("data", data);
+    st.setfield ("checksum", boost_oct::text_value
+                   (checksum (s.kind->name, w, options, bytes.data (),
+                              bytes.size ())));
+    return st;
+  }
+
+  [[noreturn]] void
+  bad_state (const char *fmt, const char *arg = "")
+  {
+    std::string text = std::string ("STATE ") + fmt;
+    boost_oct::fail (self, text.c_str (), arg);
+  }
+
+  // The text of field NAME of ST, a character row, or an error.
+  std::string
+  text_field (const octave_scalar_map& st, const char *name)
+  {
+    const octave_value v = st.getfield (name);
+    if (! v.is_string () || v.rows () > 1)
+      bad_state ("is not a stream's state: its field '%s' is not a text",
+                 name);
+    return v.string_value ();
+  }
+
+  // Field NAME of ST, a real double scalar holding a whole number from 0
+  // to 2^53, or an error.
+  double
+  count_field (const octave_scalar_map& st, const char *name)
+  {
+    const octave_value v = st.getfield (name);
+    if (! v.is_double_type () || v.iscomplex () || v.numel () != 1
+        || v.issparse ())
+      bad_state ("is not a stream's state: its field '%s' is not a number",
+                 name);
+    const double x = v.double_value ();
+    if (! (x >= 0 && x <= 0x1p53 && x == std::floor (x)))
+      bad_state ("is not a stream's state: its field '%s' is not a whole "
+                 "number from 0 to 2^53", name);
+    return x;
+  }
+
+  // The fields of the state ST checked, the stream made from its options
+  // and its estimator read back.  With SEAL_ONLY, ST itself with its
+  // checksum made anew (for the fuzzer, which forges states).
+  octave_value
+  read_state (const octave_value& arg, bool seal_only = false)
+  {
+    if (! arg.isstruct () || arg.numel () != 1)
+      bad_state ("must be a stream's state, a scalar struct made by state "
+                 "(S)");
+    const octave_scalar_map st = arg.scalar_map_value ();
+    for (const char *f : state_fields)
+      if (! st.isfield (f))
+        bad_state ("is not a stream's state: it has no field '%s'", f);
+    for (auto it = st.begin (); it != st.end (); it++)
+      {
+        const std::string f = st.key (it);
+        bool known = false;
+        for (const char *g : state_fields)
+          known = known || f == g;
+        if (! known)
+          bad_state ("is not a stream's state: it has a field '%s' that no "
+                     "state has", f.c_str ());
+      }
+    if (text_field (st, "format") != state_format)
+      bad_state ("is not a stream's state: its format is not '%s'",
+                 state_format);
+    const double version = count_field (st, "version");
+    if (version != state_version)
+      boost_oct::fail (self, "STATE is of version %g, which this package "
+                       "cannot read (it reads version %g)", version,
+                       state_version);
+    const std::string name = text_field (st, "function");
+    const estimators::kind *k = nullptr;
+    for (const estimators::kind *c : kinds)
+      if (name == c->name)
+        k = c;
+    if (! k)
+      bad_state ("names no statistics function that has a stream ('%s')",
+                 name.c_str ());
+    const octave_value ov = st.getfield ("options");
+    if (! ov.iscell () || (ov.numel () != 0 && ov.rows () != 1))
+      bad_state ("is not a stream's state: its field 'options' is not a "
+                 "cell row");
+    const Cell options = ov.cell_value ();
+    const std::string w = text_field (st, "weights");
+    weights_form form;
+    if (w == "with")
+      form = weights_form::weighted;
+    else if (w == "without")
+      form = weights_form::unweighted;
+    else if (w == "undecided")
+      form = weights_form::undecided;
+    else
+      bad_state ("is not a stream's state: its field 'weights' is not "
+                 "'with', 'without' or 'undecided'");
+    const double chunks = count_field (st, "chunks");
+    const double boost_version = count_field (st, "boost");
+    const octave_value dv = st.getfield ("data");
+    if (! dv.is_uint8_type () || (dv.numel () != 0 && dv.rows () != 1))
+      bad_state ("is not a stream's state: its field 'data' is not a uint8 "
+                 "row");
+    const uint8NDArray data = dv.uint8_array_value ();
+    std::vector<unsigned char> bytes (data.numel ());
+    for (octave_idx_type i = 0; i < data.numel (); i++)
+      bytes[i] = data(i).value ();
+    const std::string sum = checksum (name, w.c_str (), options,
+                                      bytes.data (), bytes.size ());
+    if (seal_only)
+      {
+        octave_scalar_map sealed = st;
+        sealed.setfield ("checksum", boost_oct::text_value (sum));
+        return sealed;
+      }
+    if (text_field (st, "checksum") != sum)
+      bad_state ("was altered or damaged: its checksum does not match its "
+                 "contents");
+
+    // Checks that hold for every state written by this package.
+    const bool ok_form
+      = (k->weights == estimators::weights_use::none
+         ? form == weights_form::unweighted
+         : k->weights == estimators::weights_use::required
+         ? form == weights_form::weighted : true);
+    if (! ok_form || (form == weights_form::undecided && chunks != 0))
+      bad_state ("is not a stream's state: its field 'weights' does not fit "
+                 "%s", k->name);
+
+    const octave_value_list opts (options);
+    check_option_count (*k, opts.length ());
+    std::unique_ptr<stream> s (new stream ());
+    s->kind = k;
+    s->options = options;
+    s->est = k->maker (k->name, opts, nullptr);
+    s->chunks = form;
+    s->added = static_cast<std::uint64_t> (chunks);
+    estimators::state_archive ar (bytes.data (), bytes.size ());
+    try
+      {
+        s->est->exchange (ar);
+      }
+    catch (const octave::execution_exception& e)
+      {
+        if (boost_version == BOOST_VERSION)
+          throw;
+        // Where the layout of Boost's estimator changed, say so.
+        const unsigned v = static_cast<unsigned> (boost_version);
+        error ("%s (the state was made with Boost "
+               "%u.%u; this is Boost %u.%u)",
+                         e.message ().c_str (), v / 100000, v / 100 % 1000,
+                         BOOST_VERSION / 100000, BOOST_VERSION / 100 % 1000);
+      }
+    if (ar.left () != 0)
+      boost_oct::fail (self, "STATE cannot be read: its data hold %zu bytes "
+                       "more than the estimator of %s", ar.left (),
+                       k->name);
+    return enter (std::move (s));
+  }
+
+  // ---- Merge ------------------------------------------------------------
+
+  std::string
+  option_print (const octave_value& v)
+  {
+    fnv1a h;
+    checksum_option (h, v);
+    return h.hex ();
+  }
+
+  // A new stream holding what the streams ARGS(1), ARGS(2), ... hold: a
+  // copy of the first (through its state), into which the others are
+  // merged in turn.
+  octave_value
+  merge_streams (const octave_value_list& args)
+  {
+    std::vector<const stream *> in;
+    for (int i = 1; i < args.length (); i++)
+      in.push_back (&usable (args(i)));
+    const stream& first = *in[0];
+    const estimators::kind& k = *first.kind;
+    weights_form form = first.chunks;
+    for (std::size_t j = 1; j < in.size (); j++)
+      {
+        const stream& t = *in[j];
+        if (t.kind != &k)
+          boost_oct::fail (self, "stream 1 is a stream of %s and stream %zu "
+                           "one of %s: only streams of one function merge",
+                           k.name, j + 1, t.kind->name);
+        bool same = t.options.numel () == first.options.numel ();
+        octave_idx_type differs = 0;
+        for (octave_idx_type i = 0; same && i < t.options.numel (); i++)
+          if (option_print (t.options(i)) != option_print (first.options(i)))
+            {
+              same = false;
+              differs = i + 1;
+            }
+        if (! same && differs)
+          boost_oct::fail (self, "stream %zu was made with other options "
+                           "than stream 1 (option %ld differs): only streams "
+                           "of one function with the same options merge",
+                           j + 1, static_cast<long> (differs));
+        if (! same)
+          boost_oct::fail (self, "stream %zu was made with %ld options and "
+                           "stream 1 with %ld: only streams of one function "
+                           "with the same options merge", j + 1,
+                           static_cast<long> (t.options.numel ()),
+                           static_cast<long> (first.options.numel ()));
+        if (t.chunks != weights_form::undecided)
+          {
+            if (form != weights_form::undecided && form != t.chunks)
+              boost_oct::fail (self, "stream %zu came %s WEIGHTS and an "
+                               "earlier one %s: only streams fed alike "
+                               "merge", j + 1,
+                               t.chunks == weights_form::weighted
+                               ? "with" : "without",
+                               t.chunks == weights_form::weighted
+                               ? "without" : "with");
+            form = t.chunks;
+          }
+      }
+
+    estimators::state_archive out;
+    const_cast<estimators::estimator&> (*first.est).exchange (out);
+    std::unique_ptr<stream> m (new stream ());
+    m->kind = &k;
+    m->options = first.options;
+    m->est = k.maker (k.name, octave_value_list (first.options), nullptr);
+    estimators::state_archive back (out.bytes ().data (),
+                                    out.bytes ().size ());
+    m->est->exchange (back);
+    m->chunks = form;
+    m->added = first.added;
+    for (std::size_t j = 1; j < in.size (); j++)
+      {
+        m->est->merge (*in[j]->est, k.name);
+        m->added += in[j]->added;
+      }
+    return enter (std::move (m));
+  }
+
   octave_value
   make_stream (const octave_value_list& args)
   {
@@ -226,18 +631,13 @@ namespace
     check_option_count (*k, options.length ());
     std::unique_ptr<stream> s (new stream ());
     s->kind = k;
+    s->options = Cell (options);
     s->est = k->maker (k->name, options, nullptr);
     s->chunks = (k->weights == estimators::weights_use::none
                  ? weights_form::unweighted
                  : k->weights == estimators::weights_use::required
                  ? weights_form::weighted : weights_form::undecided);
-
-    const std::uint64_t serial = ++last_serial;
-    streams[serial] = std::move (s);
-    uint64NDArray id (dim_vector (1, 2));
-    id(0) = token;
-    id(1) = serial;
-    return id;
+    return enter (std::move (s));
   }
 
   void
@@ -388,6 +788,20 @@ id it reads.  @qcode{"free"} of an @var{id} that no longer exists does nothing;
     }
   if (op == "describe")
     return describe (args);
+  if (op == "state")
+    return take_state (args);
+  if (op == "rebuild")
+    {
+      boost_oct::nargin_exactly (args, 2);
+      return read_state (args(1));
+    }
+  if (op == "merge")
+    return merge_streams (args);
+  if (op == "seal")
+    {
+      boost_oct::nargin_exactly (args, 2);
+      return read_state (args(1), true);
+    }
   boost_oct::usage_error ();
   return octave_value ();
 }

@@ -50,6 +50,14 @@ r = boost_accumulators_coherent_tail_mean (randn (10000, 1));
 @result{} r.coherent_tail_mean_right = 2.06 (about), r.tail_quantile_right = 1.64 (about)
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge to rounding (@code{merge}): its sums
+are added and its running means, variances and covariances combined
+pairwise, so the merged stream answers what this function answers for
+all of the data up to rounding.
+
 @seealso{boost_accumulators_non_coherent_tail_mean, boost_accumulators_tail_quantile}
 @end deftypefn)--")
 {

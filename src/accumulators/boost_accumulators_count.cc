@@ -32,6 +32,12 @@ cnt = boost_accumulators_count ([1, 2, 3, 4, 5])
 @result{} cnt = 5
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge exactly (@code{merge}): the merged
+stream answers what this function answers for all of the data.
+
 @seealso{boost_accumulators_sum_and_variants, boost_accumulators_mean_and_variants}
 @end deftypefn)--")
 {

@@ -35,6 +35,14 @@ c = boost_accumulators_covariance ([1, 2; 1, 4; 2, 3; 6, 1])
 @result{} c = -1.75
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge to rounding (@code{merge}): its sums
+are added and its running means, variances and covariances combined
+pairwise, so the merged stream answers what this function answers for
+all of the data up to rounding.
+
 @seealso{boost_accumulators_weighted_covariance, boost_accumulators_variance_and_variants}
 @end deftypefn)--")
 {

@@ -32,6 +32,12 @@ m = boost_accumulators_max ([1, 0, 2, 5, 3])
 @result{} m = 5
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge exactly (@code{merge}): the merged
+stream answers what this function answers for all of the data.
+
 @seealso{boost_accumulators_min, boost_accumulators_count}
 @end deftypefn)--")
 {

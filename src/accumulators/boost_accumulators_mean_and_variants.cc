@@ -44,6 +44,14 @@ r = boost_accumulators_mean_and_variants ([1, 0, 2])
 @result{} r.mean = 1.0, r.count = 3, r.sum = 3
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge to rounding (@code{merge}): its sums
+are added and its running means, variances and covariances combined
+pairwise, so the merged stream answers what this function answers for
+all of the data up to rounding.
+
 @seealso{boost_accumulators_sum_and_variants, boost_accumulators_variance_and_variants}
 @end deftypefn)--")
 {

@@ -54,6 +54,12 @@ r = boost_accumulators_median_and_variants (x)
    r.median_cdist = 509.77
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere, but
+streams of it cannot be merged: its P^2 markers and its density's bins,
+formed from each stream's own first samples, do not combine.
+
 @seealso{boost_accumulators_p_square_quantile_and_variants, boost_accumulators_density, boost_accumulators_p_square_cumulative_distribution}
 @end deftypefn)--")
 {

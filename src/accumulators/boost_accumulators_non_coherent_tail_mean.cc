@@ -49,6 +49,12 @@ r = boost_accumulators_non_coherent_tail_mean (randn (10000, 1));
 @result{} r.non_coherent_tail_mean_right = 2.06 (about)
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge exactly (@code{merge}): the merged
+stream answers what this function answers for all of the data.
+
 @seealso{boost_accumulators_coherent_tail_mean}
 @end deftypefn)--")
 {

@@ -43,6 +43,12 @@ r = boost_accumulators_p_square_quantile_and_variants (x, 0.5)
 @result{} r.quantile = 494.79
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere, but
+streams of it cannot be merged: its P^2 markers follow the order of each
+stream's own samples and do not combine.
+
 @seealso{boost_accumulators_weighted_p_square_quantile_and_variants, boost_accumulators_extended_p_square, boost_accumulators_median_and_variants}
 @end deftypefn)--")
 {

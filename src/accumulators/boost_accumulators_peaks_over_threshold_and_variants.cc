@@ -47,6 +47,14 @@ r = boost_accumulators_peaks_over_threshold_and_variants (randn (1000, 1), 2.0);
 @result{} r.pot_quantile = 2.3 (about), r.pot_tail_mean = 2.7 (about)
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge to rounding (@code{merge}): its sums
+are added and its running means, variances and covariances combined
+pairwise, so the merged stream answers what this function answers for
+all of the data up to rounding.
+
 @seealso{boost_accumulators_weighted_peaks_over_threshold_and_variants, boost_accumulators_pot_tail_mean}
 @end deftypefn)--")
 {

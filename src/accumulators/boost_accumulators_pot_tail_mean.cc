@@ -50,6 +50,14 @@ r = boost_accumulators_pot_tail_mean (x, -2.0);
 @result{} r.tail_mean_left = -2.6 (about)
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge to rounding (@code{merge}): its sums
+are added and its running means, variances and covariances combined
+pairwise, so the merged stream answers what this function answers for
+all of the data up to rounding.
+
 @seealso{boost_accumulators_peaks_over_threshold_and_variants, boost_accumulators_pot_quantile_and_variants}
 @end deftypefn)--")
 {

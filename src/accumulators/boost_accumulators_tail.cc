@@ -43,6 +43,12 @@ r = boost_accumulators_tail ([8, 3, 1, 5, 9, 2], 3);
 @result{} r.tail = [9 8 5], r.tail_type = 'right', r.count = 3
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge exactly (@code{merge}): the merged
+stream answers what this function answers for all of the data.
+
 @seealso{boost_accumulators_tail_variate, boost_accumulators_tail_quantile}
 @end deftypefn)--")
 {

@@ -50,6 +50,13 @@ r = boost_accumulators_tail_variate ([8, 3; 5, 7; 9, 2; 3, 6], 3);
 @result{} r.tail = [9 8 5], r.tail_variate = [2 3 7], r.count = 3
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge exactly (@code{merge}) where the values
+are distinct (among equal values, the kept rows are some that one call
+could have kept).
+
 @seealso{boost_accumulators_tail}
 @end deftypefn)--")
 {

@@ -53,6 +53,12 @@ d = boost_accumulators_weighted_density (x, w, 100, 4)
         999.0000  0.0013]
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere, but
+streams of it cannot be merged: its bins are formed from each stream's own
+first samples and do not combine.
+
 @seealso{boost_accumulators_density, boost_accumulators_weighted_p_square_cumulative_distribution}
 @end deftypefn)--")
 {

@@ -45,6 +45,14 @@ r = boost_accumulators_weighted_mean_and_variants ([10, 6, 4, 6], [2, 3, 4, 5])
 @result{} r.weighted_mean = 6.0
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge to rounding (@code{merge}): its sums
+are added and its running means, variances and covariances combined
+pairwise, so the merged stream answers what this function answers for
+all of the data up to rounding.
+
 @seealso{boost_accumulators_weighted_sum_and_variants, boost_accumulators_weighted_variance_and_variants, boost_accumulators_mean_and_variants}
 @end deftypefn)--")
 {

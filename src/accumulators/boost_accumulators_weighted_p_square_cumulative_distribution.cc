@@ -51,6 +51,12 @@ hist = boost_accumulators_weighted_p_square_cumulative_distribution (x, w, 4)
            999.0000  0.9960]
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere, but
+streams of it cannot be merged: its P^2 markers follow the order of each
+stream's own samples and do not combine.
+
 @seealso{boost_accumulators_p_square_cumulative_distribution, boost_accumulators_weighted_density}
 @end deftypefn)--")
 {

@@ -38,6 +38,12 @@ q = boost_accumulators_weighted_p_square_quantile_and_variants (rand (100000, 1)
 @result{} q ~ 0.5
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere, but
+streams of it cannot be merged: its P^2 markers follow the order of each
+stream's own samples and do not combine.
+
 @seealso{boost_accumulators_p_square_quantile_and_variants, boost_accumulators_weighted_extended_p_square}
 @end deftypefn)--")
 {

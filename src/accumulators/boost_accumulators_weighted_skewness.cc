@@ -37,6 +37,14 @@ s = boost_accumulators_weighted_skewness ([2, 7, 4, 9, 3], [4, 1, 3, 1, 2])
 @result{} s = 1.3071
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge to rounding (@code{merge}): its sums
+are added and its running means, variances and covariances combined
+pairwise, so the merged stream answers what this function answers for
+all of the data up to rounding.
+
 @seealso{boost_accumulators_skewness, boost_accumulators_weighted_kurtosis}
 @end deftypefn)--")
 {

@@ -53,6 +53,14 @@ r = boost_accumulators_weighted_tail_quantile (randn (10000, 1), w);
 @result{} r.tail_quantile = 1.64 (about), r.tail_type = 'right'
 @end group
 @end example
+Fed in chunks through a stream (@code{boost_accumulators_stream}), the
+function's state can be kept with @code{state} and rebuilt later or
+elsewhere; streams
+of it fed parts of the data merge to rounding (@code{merge}): its sums
+are added and its running means, variances and covariances combined
+pairwise, so the merged stream answers what this function answers for
+all of the data up to rounding.
+
 @seealso{boost_accumulators_tail_quantile}
 @end deftypefn)--")
 {

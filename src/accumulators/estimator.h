@@ -27,6 +27,10 @@
 //     the options once, feeds it each chunk that passes the function's
 //     checks of DATA and WEIGHTS, and reads it out whenever asked.
 //
+// A stream's state (state.h) is written and read by the estimator's
+// exchange member, so that a stream rebuilt from it goes on as the stream
+// written.
+//
 // Each estimator lives in a file of its own (estimator_NAME.cc), which
 // defines the estimator class and the function's row of facts below (its
 // estimator_kind).  A module links only its own; the stream's registry
@@ -36,6 +40,7 @@
 #define BOCT_ESTIMATOR_H
 
 #include "../frame/frame.h"
+#include "state.h"
 
 #include <memory>
 
@@ -59,6 +64,39 @@ namespace boost_oct
       // with the prefix WHO), then its record, row or number.  Reading
       // changes nothing that a later add or read would see.
       virtual octave_value result (const char *who, bool weighted) = 0;
+
+      // Writes everything the estimator holds to AR, or reads it from AR
+      // into an estimator just made with the same options (see state.h):
+      // an estimator so rebuilt goes on exactly as the one written.
+      virtual void exchange (state_archive& ar) = 0;
+
+      // Takes into this estimator what OTHER holds, as if OTHER's samples
+      // had been fed after this one's.  OTHER is an estimator of the same
+      // function made with the same options; OTHER is not changed.  An
+      // estimator that cannot be merged (see merge.h) fails, saying why,
+      // with the function's name WHO.
+      virtual void merge (const estimator& other, const char *who) = 0;
+
+    protected:
+      // OTHER as an estimator of the class E (it is one: the registry
+      // merges streams of one function and options only).
+      template <typename E>
+      static const E& same (const estimator& other)
+      {
+        const E *e = dynamic_cast<const E *> (&other);
+        if (! e)
+          fail ("boost_accumulators_stream", "the streams were made with "
+                "different options and cannot be merged");
+        return *e;
+      }
+
+      // Refuses to merge streams of WHO: WHY.
+      [[noreturn]] static void cannot_merge (const char *who,
+                                             const char *why)
+      {
+        fail ("boost_accumulators_stream", "streams of %s cannot be "
+              "merged: %s", who, why);
+      }
     };
 
     // How a function takes WEIGHTS.

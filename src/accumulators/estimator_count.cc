@@ -18,6 +18,7 @@
 // boost_accumulators_count: the number of kept samples.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -45,6 +46,17 @@ namespace boost_oct
         octave_value result (const char *, bool) override
         {
           return intake::as_double (extract::count (m_acc));
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<count_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
         }
 
       private:

@@ -19,6 +19,7 @@
 // X (column 1) and Y (column 2), updated row by row.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -51,6 +52,17 @@ namespace boost_oct
         octave_value result (const char *, bool) override
         {
           return extract::covariance (m_acc);
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<covariance_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
         }
 
       private:

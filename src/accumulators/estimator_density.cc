@@ -127,6 +127,40 @@ namespace boost_oct
           return read (*set);
         }
 
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "the bins of each stream are formed from its own first samples and cannot be combined");
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar.param (m_cache);
+          ar.param (m_bins);
+          std::vector<std::pair<double, double>> held_pairs;
+          if (! ar.loading ())
+            for (const held& h : m_held)
+              held_pairs.emplace_back (h.x, h.w);
+          ar.bounded (held_pairs, m_cache);
+          bool built = static_cast<bool> (m_set);
+          ar & built;
+          if (ar.loading ())
+            {
+              // The bins are formed when the samples held reach the
+              // cache, which is then emptied.
+              if (built ? ! held_pairs.empty ()
+                        : held_pairs.size () >= m_cache)
+                ar.refuse ("the density's samples held and its bins "
+                           "disagree");
+              m_held.clear ();
+              for (const auto& p : held_pairs)
+                m_held.push_back (held { p.first, p.second });
+              if (built && ! m_set)
+                build (m_set, m_feed, m_cache);
+            }
+          if (built)
+            ar & *m_set & *m_feed;
+        }
+
       private:
         void build (std::unique_ptr<set_type>& set,
                     std::unique_ptr<feeder_type>& f, std::uint64_t cache)

@@ -18,6 +18,7 @@
 // boost_accumulators_error_of_mean: the standard error of the mean.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -52,6 +53,17 @@ namespace boost_oct
           if (extract::variance (m_acc) < 0)
             return 0.0;
           return extract::error_of<tag::mean> (m_acc);
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<error_of_mean_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
         }
 
       private:

@@ -78,6 +78,16 @@ namespace boost_oct
             (extract::extended_p_square (m_acc), m_probs);
         }
 
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "the extended P^2 markers of each stream follow the order of its own samples and cannot be combined");
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
+        }
+
       private:
         intake::probability_list m_probs;
         accumulator_set<double, stats<tag::extended_p_square>> m_acc;
@@ -102,6 +112,16 @@ namespace boost_oct
         {
           return intake::row_in_request_order
             (extract::weighted_extended_p_square (m_acc), m_probs);
+        }
+
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "the extended P^2 markers of each stream follow the order of its own samples and cannot be combined");
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
         }
 
       private:

@@ -18,6 +18,7 @@
 // boost_accumulators_min and boost_accumulators_max: the running extremes.
 
 #include "estimator.h"
+#include "merge.h"
 #include "extreme.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -53,6 +54,18 @@ namespace boost_oct
         octave_value result (const char *, bool) override
         {
           return intake::settle_extreme (running (), worst, m_watch);
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<extreme_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+          m_watch.merge (o.m_watch);
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc & m_watch;
         }
 
       private:

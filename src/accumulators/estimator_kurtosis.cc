@@ -19,6 +19,7 @@
 // NaN for samples that are all equal.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 #include "shape.h"
 
@@ -48,6 +49,18 @@ namespace boost_oct
         octave_value result (const char *, bool) override
         {
           return m_equal.shape_or_nan (extract::kurtosis (m_acc));
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<kurtosis_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+          m_equal.merge (o.m_equal);
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc & m_equal;
         }
 
       private:

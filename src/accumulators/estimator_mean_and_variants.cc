@@ -19,6 +19,7 @@
 // and with WEIGHTS their weighted forms and the mean of the weights.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -60,6 +61,18 @@ namespace boost_oct
             .add ("count", intake::as_double (extract::count (m_weighted)))
             .add ("sum", extract::sum (m_weighted))
             .add ("mean_of_weights", extract::mean_of_weights (m_weighted));
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<mean_estimator> (other);
+          merge_sets (m_plain, o.m_plain);
+          merge_sets (m_weighted, o.m_weighted);
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_plain & m_weighted;
         }
 
       private:

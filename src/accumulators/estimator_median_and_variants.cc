@@ -147,6 +147,18 @@ namespace boost_oct
                   ? extract::median (m_cdist) : nan);
         }
 
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "its P^2 markers and the bins of its density, formed from the first samples of each stream, cannot be combined");
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar.param (m_cache);
+          ar.param (m_bins);
+          ar & m_fed & m_p_square & m_density & m_cdist & m_feed_density;
+        }
+
       private:
         // Until CELLS + 1 samples have come, the cumulative distribution's
         // markers are the samples themselves, in the order of arrival, and

@@ -18,6 +18,7 @@
 // boost_accumulators_moment: the K-th raw moment, K from 1 to 5.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -46,6 +47,17 @@ namespace boost_oct
         octave_value result (const char *, bool) override
         {
           return extract::moment<K> (m_acc);
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<moment_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
         }
 
       private:

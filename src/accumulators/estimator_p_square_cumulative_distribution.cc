@@ -76,6 +76,17 @@ namespace boost_oct
             return read (extract::p_square_cumulative_distribution (m_acc));
         }
 
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "the P^2 markers of each stream follow the order of its own samples and cannot be combined");
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar.param (m_cells);
+          ar & m_fed & m_acc & m_feed;
+        }
+
       private:
         // Boost's estimate, once CELLS + 1 samples have placed the markers.
         // Before, its markers are the samples in the order of arrival (then

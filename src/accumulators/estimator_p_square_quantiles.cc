@@ -75,6 +75,17 @@ namespace boost_oct
           return r;
         }
 
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "the P^2 markers of each stream follow the order of its own samples and cannot be combined");
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar.param (m_prob);
+          ar & m_plain & m_weighted;
+        }
+
       private:
         double m_prob;
         accumulator_set<double, stats<tag::p_square_quantile>> m_plain;
@@ -102,6 +113,16 @@ namespace boost_oct
         {
           intake::require_samples (who, m_fed);
           return octave_value (extract::weighted_p_square_quantile (m_acc));
+        }
+
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "the P^2 markers of each stream follow the order of its own samples and cannot be combined");
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc & m_fed;
         }
 
       private:

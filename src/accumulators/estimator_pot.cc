@@ -22,6 +22,7 @@
 // threshold-probability form): they read copies of the sets.
 
 #include "estimator.h"
+#include "merge.h"
 #include "tail.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -83,6 +84,21 @@ namespace boost_oct
           return rec;
         }
 
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<pot_tail_mean_estimator> (other);
+          merge_sets (m_r, o.m_r);
+          merge_sets (m_l, o.m_l);
+          merge_sets (m_wr, o.m_wr);
+          merge_sets (m_wl, o.m_wl);
+          m_fed += o.m_fed;
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_fed & m_r & m_l & m_wr & m_wl;
+        }
+
       private:
         std::uint64_t m_fed = 0;
         accumulator_set<double, stats<tag::peaks_over_threshold<right>,
@@ -132,6 +148,20 @@ namespace boost_oct
                   quantile (v, quantile_probability = m_alpha))
             .add ("quantile_threshold_probability",
                   quantile (p, quantile_probability = m_alpha));
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<pot_quantile_estimator> (other);
+          merge_sets (m_v, o.m_v);
+          merge_sets (m_p, o.m_p);
+          m_fed += o.m_fed;
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar.param (m_alpha);
+          ar & m_fed & m_v & m_p;
         }
 
       private:
@@ -207,6 +237,19 @@ namespace boost_oct
           return rec;
         }
 
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<pot_and_variants_estimator> (other);
+          merge_sets (m_u, o.m_u);
+          merge_sets (m_w, o.m_w);
+          m_fed += o.m_fed;
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_fed & m_u & m_w;
+        }
+
       private:
         std::uint64_t m_fed = 0;
         accumulator_set<double, stats<tag::peaks_over_threshold<right>,
@@ -245,6 +288,18 @@ namespace boost_oct
           intake::record rec;
           read_weighted_pot (rec, m_w, "pot_quantile", "pot_tail_mean");
           return rec;
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<weighted_pot_estimator> (other);
+          merge_sets (m_w, o.m_w);
+          m_fed += o.m_fed;
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_fed & m_w;
         }
 
       private:

@@ -20,6 +20,7 @@
 // the kept values.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -67,6 +68,19 @@ namespace boost_oct
             .add ("sum_of_weights", extract::sum_of_weights (m_weighted))
             .add ("sum_of_variates", extract::sum (m_variates))
             .add ("count", intake::as_double (extract::count (m_weighted)));
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<sum_estimator> (other);
+          merge_sets (m_plain, o.m_plain);
+          merge_sets (m_weighted, o.m_weighted);
+          merge_sets (m_variates, o.m_variates);
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_plain & m_weighted & m_variates;
         }
 
       private:

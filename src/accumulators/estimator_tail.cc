@@ -20,6 +20,7 @@
 // enter it: they read a copy of the set.
 
 #include "estimator.h"
+#include "merge.h"
 #include "long_steps.h"
 #include "tail.h"
 #include "tail_select.h"
@@ -82,6 +83,18 @@ namespace boost_oct
           intake::sort_tail<LR> (acc);
           return Read<LR> () (acc, intake::side_name (side_of<LR> ()), who,
                               m_fed);
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<tail_set_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+          m_fed += o.m_fed;
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_fed & m_acc;
         }
 
       private:

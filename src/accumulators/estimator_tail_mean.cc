@@ -21,6 +21,7 @@
 // the sets.
 
 #include "estimator.h"
+#include "merge.h"
 #include "long_steps.h"
 #include "tail.h"
 #include "tail_select.h"
@@ -70,6 +71,19 @@ namespace boost_oct
                                  Read::need (intake::tail_reads<right> (m_fed)),
                                  Read::need (intake::tail_reads<left> (m_fed)));
           return rec;
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<two_tails_estimator> (other);
+          merge_sets (m_r, o.m_r);
+          merge_sets (m_l, o.m_l);
+          m_fed += o.m_fed;
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_fed & m_r & m_l;
         }
 
       private:

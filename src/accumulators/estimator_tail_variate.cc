@@ -19,6 +19,7 @@
 // store.  Its read-out empties the store: it reads a copy.
 
 #include "estimator.h"
+#include "merge.h"
 #include "tail.h"
 
 #include <algorithm>
@@ -62,6 +63,18 @@ namespace boost_oct
                                           ? intake::tail_side::left
                                           : intake::tail_side::right))
             .add ("count", static_cast<double> (values.numel ()));
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<tail_variate_estimator> (other);
+          m_keeper.merge (o.m_keeper);
+          m_fed += o.m_fed;
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_fed & m_keeper;
         }
 
       private:

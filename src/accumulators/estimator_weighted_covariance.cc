@@ -20,6 +20,7 @@
 // row; each row of weight 1 without WEIGHTS.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -66,6 +67,18 @@ namespace boost_oct
           // A row with X and Y counts even when its NaN weight kept it out.
           intake::require_samples (who, m_valid);
           return extract::weighted_covariance (m_acc);
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<weighted_covariance_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+          m_valid += o.m_valid;
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc & m_valid;
         }
 
       private:

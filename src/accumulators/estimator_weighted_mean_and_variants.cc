@@ -20,6 +20,7 @@
 // weights and the count.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -58,6 +59,17 @@ namespace boost_oct
                     (m_acc))
             .add ("sum_of_weights", extract::sum_of_weights (m_acc))
             .add ("count", intake::as_double (extract::count (m_acc)));
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<weighted_mean_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
         }
 
       private:

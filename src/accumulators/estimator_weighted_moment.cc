@@ -19,6 +19,7 @@
 // to 5.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -51,6 +52,18 @@ namespace boost_oct
         {
           intake::require_samples (who, m_fed);
           return extract::weighted_moment<K> (m_acc);
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<weighted_moment_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+          m_fed += o.m_fed;
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc & m_fed;
         }
 
       private:

@@ -19,6 +19,7 @@
 // moments, NaN for values that are all equal.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 #include "shape.h"
 
@@ -53,6 +54,19 @@ namespace boost_oct
         {
           intake::require_samples (who, m_fed);
           return m_equal.shape_or_nan (extract::weighted_skewness (m_acc));
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<weighted_skewness_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+          m_fed += o.m_fed;
+          m_equal.merge (o.m_equal);
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc & m_fed & m_equal;
         }
 
       private:

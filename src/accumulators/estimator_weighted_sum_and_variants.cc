@@ -20,6 +20,7 @@
 // count.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -60,6 +61,17 @@ namespace boost_oct
                                    <double, tag::covariate1>> (m_acc))
             .add ("weighted_sum_kahan", sw)
             .add ("count", intake::as_double (extract::count (m_acc)));
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<weighted_sum_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
         }
 
       private:

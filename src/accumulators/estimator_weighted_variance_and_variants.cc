@@ -20,6 +20,7 @@
 // immediate method.
 
 #include "estimator.h"
+#include "merge.h"
 #include "sample_intake.h"
 
 #include <boost/accumulators/accumulators.hpp>
@@ -86,6 +87,17 @@ namespace boost_oct
             .add ("weighted_mean", extract::weighted_mean (m_acc))
             .add ("count", intake::as_double (extract::count (m_acc)))
             .add_text ("method", intake::method_name (Method::method));
+        }
+
+        void merge (const estimator& other, const char *) override
+        {
+          const auto& o = same<weighted_variance_estimator> (other);
+          merge_sets (m_acc, o.m_acc);
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
         }
 
       private:

@@ -27,6 +27,7 @@
 #define BOCT_EXTREME_H
 
 #include "sample_intake.h"
+#include "state.h"
 
 namespace boost_oct
 {
@@ -73,6 +74,20 @@ namespace boost_oct
     {
       bool kept = false;         // some sample was kept
       bool seen_start = false;   // some kept sample was the start value
+
+      void exchange (estimators::state_archive& ar)
+      {
+        ar & kept & seen_start;
+      }
+
+      // Takes in what O noted of samples that came after these.  (A watch
+      // stops noting once its set has left the start value; its notes
+      // then no longer matter, as the merged set has left it too.)
+      void merge (const extreme_watch& o)
+      {
+        kept = kept || o.kept;
+        seen_start = seen_start || o.seen_start;
+      }
     };
 
     // To be called after feed_extremes has fed DATA, RESULT being what the

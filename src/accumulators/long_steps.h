@@ -37,6 +37,7 @@
 #define BOCT_LONG_STEPS_H
 
 #include "sample_intake.h"
+#include "state.h"
 
 #include <boost/accumulators/framework/accumulator_set.hpp>
 #include <boost/accumulators/numeric/functional.hpp>
@@ -274,6 +275,11 @@ namespace boost_oct
             ([&] () { m_acc (x, weight = w); });
         else
           m_acc (x, weight = w);
+      }
+
+      void exchange (estimators::state_archive& ar)
+      {
+        ar & m_fed;
       }
 
     protected:

@@ -28,6 +28,7 @@
 #define BOCT_SHAPE_H
 
 #include "sample_intake.h"
+#include "state.h"
 
 #include <limits>
 
@@ -57,6 +58,25 @@ namespace boost_oct
       {
         return (m_differs ? value
                 : std::numeric_limits<double>::quiet_NaN ());
+      }
+
+      void exchange (estimators::state_archive& ar)
+      {
+        ar & m_any & m_first & m_differs;
+      }
+
+      // Takes in the samples that O looked at, as if they came after
+      // these.
+      void merge (const equal_watch& o)
+      {
+        if (! o.m_any)
+          return;
+        if (! m_any)
+          {
+            *this = o;
+            return;
+          }
+        m_differs = m_differs || o.m_differs || o.m_first != m_first;
       }
 
     private:

@@ -22,6 +22,7 @@
 #define BOCT_TAIL_H
 
 #include "sample_intake.h"
+#include "state.h"
 
 #include <boost/accumulators/statistics_fwd.hpp>
 
@@ -249,6 +250,64 @@ namespace boost_oct
       std::size_t capacity () const
       {
         return m_heap.capacity ();
+      }
+
+      // Takes in the rows that O keeps, as rows fed after these: the K most
+      // extreme of both are kept, in the rank the rows would have had in
+      // one store fed all of them.
+      void merge (const tail_keeper& o)
+      {
+        for (const entry& f : o.m_heap)
+          {
+            const entry e { f.value, f.covariate, f.seq + m_fed };
+            if (m_heap.size () < m_k)
+              {
+                m_heap.push_back (e);
+                std::push_heap (m_heap.begin (), m_heap.end (), ranks_before);
+              }
+            else if (m_k != 0 && ranks_before (e, m_heap.front ()))
+              {
+                std::pop_heap (m_heap.begin (), m_heap.end (), ranks_before);
+                m_heap.back () = e;
+                std::push_heap (m_heap.begin (), m_heap.end (), ranks_before);
+              }
+          }
+        m_fed += o.m_fed;
+      }
+
+      // The rows kept as three vectors, in heap order; read back, a heap
+      // of rows fed before the count of rows fed.
+      void exchange (estimators::state_archive& ar)
+      {
+        ar.param (m_k);
+        ar & m_fed;
+        std::vector<double> values, covariates;
+        std::vector<std::uint64_t> seqs;
+        if (! ar.loading ())
+          for (const entry& e : m_heap)
+            {
+              values.push_back (e.value);
+              covariates.push_back (e.covariate);
+              seqs.push_back (e.seq);
+            }
+        ar.bounded (values, m_k);
+        ar.bounded (covariates, m_k);
+        ar.bounded (seqs, m_k);
+        if (! ar.loading ())
+          return;
+        if (covariates.size () != values.size ()
+            || seqs.size () != values.size ())
+          ar.refuse ("the tail store's vectors differ in length");
+        std::vector<entry> heap (values.size ());
+        for (std::size_t j = 0; j < heap.size (); j++)
+          {
+            if (seqs[j] >= m_fed)
+              ar.refuse ("the tail store holds a row not yet fed");
+            heap[j] = entry { values[j], covariates[j], seqs[j] };
+          }
+        if (! std::is_heap (heap.begin (), heap.end (), ranks_before))
+          ar.refuse ("the tail store is not in heap order");
+        m_heap.swap (heap);
       }
 
     private:

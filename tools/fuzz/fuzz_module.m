@@ -688,8 +688,9 @@ endfunction
 ## A stream's life as Octave source: it is made (well-formed or not), then
 ## 1 to 10 operations in a random order, each in try/catch so that a
 ## refused one does not end the life: chunks with and without weights,
-## well-formed or hostile, reads, copies, display, deletion, and calls of
-## the registry with ids of its own making.  The variable s is cleared
+## well-formed or hostile, reads, copies, display, deletion, calls of
+## the registry with ids of its own making, and streams rebuilt from the
+## stream's state, as it is or damaged and forged (fuzz_state).  The variable s is cleared
 ## first and last, so that a call depends on nothing before it.
 function s = stream_source (name)
   kinds = {"count", "D", ""; "min", "D", ""; "max", "D", "";
@@ -741,7 +742,7 @@ function s = stream_source (name)
     if (rand () < 0.15)
       d = hostile ("accumulators");
     endif
-    switch (randi (10))
+    switch (randi (12))
       case {1, 2, 3}
         op = sprintf ("add (s, %s)", d);
       case {4, 5}
@@ -763,6 +764,13 @@ function s = stream_source (name)
                              "uint64 ([s.id(1), s.id(2) + 1])", "[1 2]", ...
                              "uint64 (1:3)", "'count'", hostile("accumulators")}), ...
                       pick ({"", ", 1", sprintf(", %s", d)}));
+      case {9, 10}   # a stream rebuilt from its state, damaged or not
+        if (rand () < 0.25)
+          st = "state (s)";
+        else
+          st = sprintf ("fuzz_state (state (s), %d)", randi (2^31));
+        endif
+        op = sprintf ("u = boost_accumulators_stream (%s); add (u, %s); r = result (u); delete (u)", st, d);
       otherwise
         op = "r = result (s)";
     endswitch

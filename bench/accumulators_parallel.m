@@ -1,0 +1,162 @@
+## Copyright (C) 2026 The octave-boost developers
+##
+## This file is part of the boost package for Octave.
+##
+## This program is free software: you can redistribute it and/or modify it
+## under the terms of the GNU General Public License as published by the
+## Free Software Foundation, either version 3 of the License, or (at your
+## option) any later version.
+##
+## This program is distributed in the hope that it will be useful, but
+## WITHOUT ANY WARRANTY; without even the implied warranty of
+## MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+## General Public License for more details.
+##
+## You should have received a copy of the GNU General Public License along
+## with this program.  If not, see <https://www.gnu.org/licenses/>.
+
+## Streams spread over processes, their states merged: a file of doubles
+## reduced in 2 shards by parcellfun (Octave's parallel package), each
+## worker returning the states of its streams, merged at the end, against
+## one process reading the whole file; then what a state costs (taking it
+## and rebuilding a stream from it, against feeding the stream as many
+## samples as the state has doubles), and the merge of two tails of 10^6
+## entries.  Run with `make bench` (the first part needs the parallel
+## package: tools/install-deps.sh installs it).
+
+1;
+
+function streams = make_streams ()
+  streams = {boost_accumulators_stream("mean_and_variants"), ...
+             boost_accumulators_stream("variance_and_variants", "immediate"), ...
+             boost_accumulators_stream("min"), ...
+             boost_accumulators_stream("max"), ...
+             boost_accumulators_stream("tail", 10)};
+endfunction
+
+## The states of the streams fed the doubles FIRST to FIRST + COUNT - 1
+## (counted from 0) of FILE, read in blocks of 10^6.
+function states = shard (file, first, count)
+  streams = make_streams ();
+  fid = fopen (file, "r");
+  fseek (fid, 8 * first, SEEK_SET);
+  left = count;
+  while (left > 0)
+    x = fread (fid, min (left, 1e6), "double");
+    left -= numel (x);
+    for i = 1:numel (streams)
+      add (streams{i}, x);
+    endfor
+  endwhile
+  fclose (fid);
+  states = cellfun (@state, streams, "uniformoutput", false);
+endfunction
+
+function r = results_of (states)
+  r = cellfun (@(st) result (boost_accumulators_stream (st)), states,
+               "uniformoutput", false);
+endfunction
+
+function ok = within (a, b, tol)
+  if (isstruct (b))
+    ok = true;
+    for f = fieldnames (b)'
+      ok = ok && within (a.(f{1}), b.(f{1}), tol);
+    endfor
+  elseif (ischar (b))
+    ok = strcmp (a, b);
+  else
+    ok = all (abs (a(:) - b(:)) <= tol * abs (b(:)));
+  endif
+endfunction
+
+n = 4e7;
+workers = 2;
+file = [tempname() ".bin"];
+unwind_protect
+  randn ("seed", 8);
+  fid = fopen (file, "w");
+  for k = 1:n / 1e6
+    fwrite (fid, randn (1e6, 1) * 3 + 20, "double");
+  endfor
+  fclose (fid);
+
+  t = tic ();
+  one = results_of (shard (file, 0, n));
+  single = toc (t);
+  printf ("one process, %d doubles: %.2f s\n", n, single);
+
+  have_parallel = ! isempty (pkg ("list", "parallel"));
+  if (have_parallel)
+    pkg load parallel
+    firsts = num2cell ((0:workers - 1) * (n / workers));
+    counts = num2cell (repmat (n / workers, 1, workers));
+    t = tic ();
+    parts = parcellfun (workers, @(f, c) shard (file, f, c), firsts, counts,
+                        "UniformOutput", false, "VerboseLevel", 0);
+    merged = cell (1, numel (parts{1}));
+    for i = 1:numel (merged)
+      s = cellfun (@(p) boost_accumulators_stream (p{i}), parts,
+                   "uniformoutput", false);
+      merged{i} = result (merge (s{:}));
+    endfor
+    spread = toc (t);
+    exact = isequaln (merged(3:5), one(3:5));
+    close = within (merged{1}, one{1}, 1e-10) && within (merged{2}, one{2}, 1e-10);
+    printf ("%d workers (parcellfun), states merged: %.2f s, ratio %.2f (goal <= 0.6); count, min, max, tail exact: %d; sums, means, variance within 1e-10: %d\n",
+            workers, spread, spread / single, exact, close);
+  else
+    printf ("the parallel package is not installed: no parcellfun ratio\n");
+  endif
+unwind_protect_cleanup
+  if (exist (file, "file"))
+    unlink (file);
+  endif
+end_unwind_protect
+
+## A state's cost against feeding its own size in samples.
+printf ("\nstate (s) and a stream rebuilt from it, against add (s, x) of as many samples as the state has doubles:\n");
+randn ("seed", 9);
+for c = {{"tail", 1e6}, {"tail_variate", 1e5}, {"density", 1e5, 100}, ...
+         {"median_and_variants"}, {"coherent_tail_mean", 1e5}, {"mean_and_variants"}}
+  s = boost_accumulators_stream (c{1}{:});
+  if (strcmp (c{1}{1}, "tail_variate"))
+    add (s, randn (2e6, 2));
+  else
+    add (s, randn (2e6, 1));
+  endif
+  t = tic ();
+  for k = 1:5
+    st = state (s);
+    r = boost_accumulators_stream (st);
+  endfor
+  cost = toc (t) / 5;
+  m = max (1000, ceil (numel (st.data) / 8));
+  if (strcmp (c{1}{1}, "tail_variate"))
+    x = randn (ceil (m / 2), 2);
+  else
+    x = randn (m, 1);
+  endif
+  t = tic ();
+  for k = 1:5
+    add (s, x);
+  endfor
+  feed = toc (t) / 5;
+  printf ("  %-22s %9d bytes: %8.2f ms, feeding %9d samples %8.2f ms, ratio %.2f (goal <= 1)\n",
+          c{1}{1}, numel (st.data), 1e3 * cost, m, 1e3 * feed, cost / feed);
+endfor
+
+## Merging two tails of 10^6 entries.
+a = boost_accumulators_stream ("tail", 1e6);
+b = boost_accumulators_stream ("tail", 1e6);
+add (a, randn (3e6, 1));
+add (b, randn (3e6, 1));
+t = tic ();
+for k = 1:5
+  m = merge (a, b);
+endfor
+printf ("\nmerge of two tails of 10^6 entries: %.1f ms\n", 1e3 * toc (t) / 5);
+ta = boost_accumulators_stream (state (a));
+t = tic ();
+m = merge (boost_accumulators_stream (state (a)), boost_accumulators_stream (state (b)));
+printf ("the same from their states (rebuilt, then merged): %.1f ms\n", 1e3 * toc (t));
