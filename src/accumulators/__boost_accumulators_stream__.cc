@@ -351,7 +351,7 @@ namespace
   take_state (const octave_value_list& args)
   {
     if (args.length () != 2)
-      octave::print_usage ();
+      boost_oct::usage_error ();
     stream& s = stream_of (args(1));
     if (s.broken)
       boost_oct::fail (self, "this stream has no state to take: %s",
