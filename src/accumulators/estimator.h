@@ -99,6 +99,25 @@ namespace boost_oct
       }
     };
 
+    // An estimator that serves only the function's own call, on its DATA
+    // whole (a tail found by selection, say), never a stream: the registry
+    // neither writes nor merges it.
+    class one_call_estimator : public estimator
+    {
+    public:
+      void exchange (state_archive&) override
+      {
+        fail ("boost_accumulators_stream",
+              "this estimator has no state (it serves one call only)");
+      }
+
+      void merge (const estimator&, const char *) override
+      {
+        fail ("boost_accumulators_stream",
+              "this estimator cannot be merged (it serves one call only)");
+      }
+    };
+
     // How a function takes WEIGHTS.
     enum class weights_use { none, optional, required };
 

@@ -167,7 +167,7 @@ namespace boost_oct
       // CACHE entries filled by selection (tail_select.h) where that pays
       // and can be, else by the estimator that feeds Boost's tail.
       template <typename LR>
-      class selected_tail_quantile final : public estimator
+      class selected_tail_quantile final : public one_call_estimator
       {
         typedef accumulator_set<double, stats<tag::tail_quantile<LR>>>
           set_type;

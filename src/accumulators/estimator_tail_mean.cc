@@ -97,7 +97,7 @@ namespace boost_oct
       // by selection (tail_select.h) where that pays and can be, else by
       // the estimator above, which feeds Boost's tails.
       template <template <typename> class Set, typename Read>
-      class selected_two_tails final : public estimator
+      class selected_two_tails final : public one_call_estimator
       {
       public:
         selected_two_tails (std::size_t cr, std::size_t cl)
