@@ -222,10 +222,10 @@ with "!" appended).
 %!error <^elementwise_probe: field 'x' must hold one number in each element of a struct array \(element 3\)$> elementwise_probe ("field", struct ("x", {1, 2, [1 2]}))
 %!error <^elementwise_probe: field 'x' must be a real numeric scalar or array$> elementwise_probe ("field", struct ("x", {{1}}))
 
-## Texts: one string, or a cell array of strings (an array call even with
-## one element)
+## Texts: one string, or a cell array of strings (a cell of one string is
+## that string, a scalar call)
 %!assert (elementwise_probe ("words", "ab"), "ab!")
-%!assert (elementwise_probe ("words", {"ab"}), {"ab!"})
+%!assert (elementwise_probe ("words", {"ab"}), "ab!")
 %!assert (elementwise_probe ("words", {"a", "b"; "c", ""}), {"a!", "b!"; "c!", "!"})
 %!assert (elementwise_probe ("words", cell (0, 3)), cell (0, 3))
 %!error <^elementwise_probe: W must be a text or a cell array of texts \(element 2\)$> elementwise_probe ("words", {"a", 1})

@@ -291,7 +291,9 @@ not-a-date-time).
 %! assert (r.ours, r.boost);
 ## Texts other than the special names decode as Boost's parser decodes
 ## them, on random texts of digits, separators and stray characters (the
-## plain "H:M:S.F" texts are read without the parser)
+## plain "H:M:S.F" texts are read without the parser), except that hours
+## beyond 2^31 - 1, which Boost cannot read, are read in 64 bits: such a
+## text is its hours plus what Boost reads with hours 0, or out of range
 %!test
 %! rand ("seed", 3);
 %! alphabet = "0123456789000000:::::::...-,+ a";
@@ -305,9 +307,41 @@ not-a-date-time).
 %!                   randi (10, 5000, 1), "UniformOutput", false);
 %! t = [t; plain; {"1"; "-1"; "1:2"; "0:0:0.0000001"; "999999999:9999:9999.999999"; ...
 %!      "1000000000:0:0"; "0:10000:0"; "1:2:3."; "1:2:3.4.5"; "1:2:3:4"; ...
-%!      "+1:2:3"; "1 :2"; "01:30:00.5"; "-0:0:0"; "1:2:3.123456789"}];
+%!      "+1:2:3"; "1 :2"; "01:30:00.5"; "-0:0:0"; "1:2:3.123456789"; ...
+%!      "2562047788:00:54.775805"; "-2562047788:0:54.775807"; "2562047788:0:54.775806"; ...
+%!      "9223372036854775807:0"; "9223372036854775808"; "+3000000000-1,2.5"}];
+%! for i = 1:1000
+%!   t{end+1} = sprintf ("%s%d:%d:%d.%d", repmat ("-", 1, rand () < 0.5), ...
+%!                       randi ([2^31, 2562047787 * (1 + 1e6 * (i > 800))]), ...
+%!                       randi ([0, 99]), randi ([0, 99]), randi ([0, 999999]));
+%! endfor
 %! r = time_probe ("parsed", t);
-%! assert (r(:, 1), r(:, 2));
+%! ## The hours: the first token between the separators "-:,."
+%! hours = regexp (t, '[^-:,.]+', "match", "once");
+%! big = ! cellfun (@isempty, regexp (hours, '^\+?\d+$', "once"));
+%! big(big) = str2double (hours(big)) > 2147483647;
+%! assert (r(! big, 1), r(! big, 2));
+%! assert (all (strncmp (r(big, 2), "bad lexical cast", 16)));
+%! ## The same texts with hours 0, read by Boost
+%! zero = regexprep (t(big), '[^-:,.]+', "0", "once");
+%! r0 = time_probe ("parsed", zero);
+%! h = str2double (hours(big));
+%! negative = strncmp (t(big), "-", 1);
+%! ours = r(big, 1);
+%! for k = find (cellfun (@isnumeric, r0(:, 2)))'
+%!   expected = r0{k, 2} + (1 - 2 * negative(k)) * h(k) * 3600e6;
+%!   if (h(k) > 2^63 * (1 + 1e-12))
+%!     assert (ours{k}, "bad lexical cast: source type value could not be interpreted as target");
+%!   elseif (h(k) >= 2^63 * (1 - 1e-12))
+%!     assert (any (strcmp (ours{k}, {"bad lexical cast: source type value could not be interpreted as target", ...
+%!                                    "time_probe: time_duration is out of range"})));
+%!   elseif (abs (expected) > 9223372036854775807 * (1 + 1e-12))
+%!     assert (ours{k}, "time_probe: time_duration is out of range");
+%!   elseif (abs (expected) < 9223372036854775807 * (1 - 1e-12))
+%!     assert (ours{k}, expected, -1e-12);
+%!   endif
+%! endfor
+%! assert (sum (cellfun (@isnumeric, ours)) > 500);
 ## Point-in-time records: nested structs of arrays; a special point has
 ## NaN or +-Inf in its date and the special duration as its time of day,
 ## in a scalar call as in an array
