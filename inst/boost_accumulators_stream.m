@@ -1070,7 +1070,9 @@ endclassdef
 %! assert (s.result ().weighted_mean, 2);
 
 %!error <boost_accumulators_stream: add takes DATA, or DATA and WEIGHTS> add (boost_accumulators_stream ("count"))
-%!error <called with too many inputs> add (boost_accumulators_stream ("count"), 1, 2, 3)
+## Octave 7 and later refuse the extra input at the method call; Octave 6
+## hands it on, and the registry refuses it.
+%!error <called with too many inputs|add takes DATA, or DATA and WEIGHTS> add (boost_accumulators_stream ("count"), 1, 2, 3)
 
 ## ---- Lifetime ---------------------------------------------------------------
 

@@ -40,6 +40,9 @@
 #   BOCT_HOSTS_CACHE   the cache folder (default /var/cache/octave-boost-hosts)
 #   BOCT_HOSTS_MIRROR  the Debian archive (default: apt's, from
 #                      /etc/apt/sources.list and /etc/apt/sources.list.d/)
+#   BOCT_HOSTS_STEPS   the make targets run on each host, in order (default
+#                      "build check install-smoke"; "build" alone is a quick
+#                      look at whether the package compiles everywhere)
 #
 # Logs: CACHE/logs/NAME.log (full output of the host's build and tests).
 # A root stays as it was made (unstable too): remove CACHE/NAME to make it
@@ -253,7 +256,8 @@ for name in "${names[@]}"; do
              "$root/usr/include/boost/version.hpp" 2>/dev/null)
   head="$head: Octave ${octv:-?}, Boost ${boostv:-?}"
   times=() lines=()
-  for step in "make build" "make check" "make install-smoke"; do
+  for target in ${BOCT_HOSTS_STEPS:-build check install-smoke}; do
+    step="make $target"
     [ $ok = 1 ] || break
     t0=$(date +%s)
     echo "---- $step" >> "$log"
