@@ -28,7 +28,7 @@
 n = 1e6;
 reps = 3;
 rand ("seed", 42);
-dn = floor (datenum (1400, 1, 1) + rand (n, 1) * (datenum (9999, 12, 31) - datenum (1400, 1, 1)));
+dn = floor (datenum (1500, 1, 1) + rand (n, 1) * (datenum (9900, 12, 31) - datenum (1500, 1, 1)));
 us = floor (rand (n, 1) * 86400e6);
 v = datevec (dn);
 d = struct ("year", v(:,1), "month", v(:,2), "day", v(:,3));
