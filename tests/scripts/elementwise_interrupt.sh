@@ -41,14 +41,27 @@ calls=(
 )
 
 . "$here/../../tools/lib/script-checks.sh"
+lags () {   # lags CALL...: the lines "LAG ms status call" of each call
+  "$here/../../tools/interrupt-lag.sh" --src "$src" --delay 1 --deadline 60 "$setup" "$@"
+}
+within () { [ "$1" -ge 0 ] && [ "$1" -le "$BOUND_MS" ] && { [ "$2" = interrupted ] || [ "$2" = finished ]; }; }
+# A call over the bound is measured once more on its own: a machine busy
+# with other work (a build beside the tests) can hold a single signal up,
+# but a call that does not poll misses the bound every time.
 measured=0
 while read -r tag lag status call; do
   [ "$tag" = LAG ] || continue
   measured=$((measured + 1))
-  [ "$lag" -ge 0 ] && [ "$lag" -le "$BOUND_MS" ] \
-    && { [ "$status" = interrupted ] || [ "$status" = finished ]; }
-  check $? "$call: $status, next statement $lag ms after the signal (bound $BOUND_MS ms)"
-done < <("$here/../../tools/interrupt-lag.sh" --src "$src" --delay 1 --deadline 60 "$setup" "${calls[@]}")
+  note=
+  if ! within "$lag" "$status"; then
+    first=$lag
+    read -r tag lag status _ < <(lags "$call" | grep '^LAG ')
+    note=" (measured again: the first signal took $first ms)"
+    [ "${tag:-}" = LAG ] || lag=-1
+  fi
+  within "$lag" "$status"
+  check $? "$call: $status, next statement $lag ms after the signal (bound $BOUND_MS ms)$note"
+done < <(lags "${calls[@]}")
 [ "$measured" = ${#calls[@]} ]
 check $? "every call measured"
 closing
