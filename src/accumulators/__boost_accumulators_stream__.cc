@@ -273,9 +273,15 @@ namespace
       std::size_t i = 0;
       for (; i + 8 <= n; i += 8)
         {
-          std::uint64_t w = 0;
-          for (int k = 0; k < 8; k++)
-            w |= static_cast<std::uint64_t> (c[i + k]) << (8 * k);
+          std::uint64_t w;
+          if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+            std::memcpy (&w, c + i, 8);
+          else
+            {
+              w = 0;
+              for (int k = 0; k < 8; k++)
+                w |= static_cast<std::uint64_t> (c[i + k]) << (8 * k);
+            }
           word (w);
         }
       if (i < n)
