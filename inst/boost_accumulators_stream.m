@@ -203,8 +203,8 @@ classdef boost_accumulators_stream < handle
   ## add (s, 4);
   ## t = boost_accumulators_stream ("mean_and_variants");
   ## add (t, [5, 6]);
-  ## r = result (merge (s, t));  r.mean
-  ## @result{} 3.5000
+  ## r = result (merge (s, t))
+  ## @result{} mean = 3.5000, count = 6, sum = 21
   ## @end group
   ## @end example
   ## @seealso{parcellfun, boost_accumulators_count, boost_accumulators_mean_and_variants, boost_accumulators_variance_and_variants, boost_accumulators_moment, boost_accumulators_covariance, boost_accumulators_median_and_variants, boost_accumulators_extended_p_square}
