@@ -22,35 +22,11 @@
 ## and rebuilding a stream from it, against feeding the stream as many
 ## samples as the state has doubles), and the merge of two tails of 10^6
 ## entries.  Run with `make bench` (the first part needs the parallel
-## package: tools/install-deps.sh installs it).
+## package: tools/install-deps.sh installs it).  The workers run
+## accumulators_shard (bench/lib): parcellfun's workers know the functions
+## of files on the path, not those of a script.
 
 1;
-
-function streams = make_streams ()
-  streams = {boost_accumulators_stream("mean_and_variants"), ...
-             boost_accumulators_stream("variance_and_variants", "immediate"), ...
-             boost_accumulators_stream("min"), ...
-             boost_accumulators_stream("max"), ...
-             boost_accumulators_stream("tail", 10)};
-endfunction
-
-## The states of the streams fed the doubles FIRST to FIRST + COUNT - 1
-## (counted from 0) of FILE, read in blocks of 10^6.
-function states = shard (file, first, count)
-  streams = make_streams ();
-  fid = fopen (file, "r");
-  fseek (fid, 8 * first, SEEK_SET);
-  left = count;
-  while (left > 0)
-    x = fread (fid, min (left, 1e6), "double");
-    left -= numel (x);
-    for i = 1:numel (streams)
-      add (streams{i}, x);
-    endfor
-  endwhile
-  fclose (fid);
-  states = cellfun (@state, streams, "uniformoutput", false);
-endfunction
 
 function r = results_of (states)
   r = cellfun (@(st) result (boost_accumulators_stream (st)), states,
@@ -82,7 +58,7 @@ unwind_protect
   fclose (fid);
 
   t = tic ();
-  one = results_of (shard (file, 0, n));
+  one = results_of (accumulators_shard (file, 0, n));
   single = toc (t);
   printf ("one process, %d doubles: %.2f s\n", n, single);
 
@@ -92,7 +68,7 @@ unwind_protect
     firsts = num2cell ((0:workers - 1) * (n / workers));
     counts = num2cell (repmat (n / workers, 1, workers));
     t = tic ();
-    parts = parcellfun (workers, @(f, c) shard (file, f, c), firsts, counts,
+    parts = parcellfun (workers, @(f, c) accumulators_shard (file, f, c), firsts, counts,
                         "UniformOutput", false, "VerboseLevel", 0);
     merged = cell (1, numel (parts{1}));
     for i = 1:numel (merged)

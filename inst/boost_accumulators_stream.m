@@ -207,8 +207,8 @@ classdef boost_accumulators_stream < handle
   ## add (s, 4);
   ## t = boost_accumulators_stream ("mean_and_variants");
   ## add (t, [5, 6]);
-  ## r = result (merge (s, t));  r.mean
-  ## @result{} 3.5000
+  ## r = result (merge (s, t))
+  ## @result{} mean = 3.5000, count = 6, sum = 21
   ## @end group
   ## @end example
   ## @seealso{parcellfun, boost_accumulators_count, boost_accumulators_mean_and_variants, boost_accumulators_variance_and_variants, boost_accumulators_moment, boost_accumulators_covariance, boost_accumulators_median_and_variants, boost_accumulators_extended_p_square}
@@ -322,8 +322,11 @@ classdef boost_accumulators_stream < handle
       error ("boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
     endfunction
 
-    function saveobj (s)
-      error ("boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
+    ## Where Octave saves a classdef object through saveobj and loadobj,
+    ## a stream is saved as its state and loaded as a stream rebuilt from
+    ## it.
+    function st = saveobj (s)
+      st = state (s);
     endfunction
 
     ## -*- texinfo -*-
@@ -350,19 +353,29 @@ classdef boost_accumulators_stream < handle
       m.id = id;
     endfunction
 
-    ## Streams do not form arrays.
-    function horzcat (varargin)
-      error ("boost_accumulators_stream: streams cannot be put into an array; keep them in a cell array ({s1, s2}), or merge them into one with merge (s1, s2)");
+    ## Streams do not form arrays.  (Octave 7 replaces the message of an
+    ## error in a concatenation method by its own "horzcat method failed":
+    ## the warning says what happened.)
+    function r = horzcat (varargin)
+      msg = "boost_accumulators_stream: streams cannot be put into an array; keep them in a cell array ({s1, s2}), or merge them into one with merge (s1, s2)";
+      warning ("boost:stream-array", "%s", msg);
+      error ("boost:stream-array", "%s", msg);
     endfunction
 
-    function vertcat (varargin)
+    function r = vertcat (varargin)
       horzcat (varargin{:});
     endfunction
 
-    function cat (varargin)
+    function r = cat (varargin)
       horzcat (varargin{:});
     endfunction
 
+  endmethods
+
+  methods (Static, Hidden)
+    function s = loadobj (st)
+      s = boost_accumulators_stream (st);
+    endfunction
   endmethods
 
 endclassdef
@@ -1237,24 +1250,34 @@ endclassdef
 %!             [p "cannot be read: a tail's index points outside its samples or twice to one (at byte " num2str(numel (d)) " of its data)"]);
 %! assert (result (boost_accumulators_stream (st)), boost_accumulators_tail (1:10, 3));
 
-## save refuses a stream in every format: MAT files with the class's
-## message, the other formats with Octave's own (Octave 7) or the class's
-## (later versions, which save them as structs too)
+## save of the stream object: where Octave saves it, it goes through its
+## state and comes back a stream that goes on; elsewhere the refusal says
+## to save the state (MAT files) or is Octave's own (text and binary
+## formats, which Octave 7 refuses for every classdef object)
 %!test
 %! s = boost_accumulators_stream ("count");
+%! add (s, [1, 2]);
 %! f = [tempname() ".mat"];
 %! warning ("off", "Octave:classdef-to-struct", "local");
 %! unwind_protect
 %!   for fmt = {"-v7", "-v6", "-text", "-binary"}
 %!     try
 %!       save (fmt{1}, f, "s");
-%!       error ("test:saved", "save %s wrote the stream", fmt{1});
+%!       saved = true;
 %!     catch err
-%!       assert (! strcmp (err.identifier, "test:saved"), err.message);
+%!       saved = false;
 %!       if (any (strcmp (fmt{1}, {"-v7", "-v6"})))
 %!         assert (err.message, "boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
+%!       else
+%!         assert (! isempty (strfind (err.message, "wrong type argument 'object'")), err.message);
 %!       endif
 %!     end_try_catch
+%!     if (saved)
+%!       t = load (f).s;
+%!       assert (isa (t, "boost_accumulators_stream"), "save %s wrote the stream as something else", fmt{1});
+%!       add (t, 3);
+%!       assert (result (t), 3);
+%!     endif
 %!   endfor
 %! unwind_protect_cleanup
 %!   if (exist (f, "file"))
@@ -1262,7 +1285,20 @@ endclassdef
 %!   endif
 %! end_unwind_protect
 %! add (s, 1);
-%! assert (result (s), 1);
+%! assert (result (s), 3);
+%! ## Streams form no arrays: the warning (and, where Octave keeps it, the
+%! ## error) says so
+%! m = "boost_accumulators_stream: streams cannot be put into an array; keep them in a cell array ({s1, s2}), or merge them into one with merge (s1, s2)";
+%! for op = {@() [s, s], @() [s; s]}
+%!   lastwarn ("");
+%!   try
+%!     op{1} ();
+%!     error ("no error");
+%!   catch err
+%!     assert (any (strcmp (err.message, {m, "boost_accumulators_stream/horzcat method failed", "boost_accumulators_stream/vertcat method failed"})), err.message);
+%!   end_try_catch
+%!   assert (lastwarn (), m);
+%! endfor
 
 ## The estimator only, never the data: many chunks, no growth
 %!test

@@ -268,14 +268,38 @@ namespace
   class fnv1a
   {
   public:
+    // Bytes taken 8 at a time as little-endian words (the last word
+    // padded with zeros), each word as FNV-1a takes a byte.
     void bytes (const void *p, std::size_t n)
     {
       const unsigned char *c = static_cast<const unsigned char *> (p);
-      for (std::size_t i = 0; i < n; i++)
+      std::size_t i = 0;
+      for (; i + 8 <= n; i += 8)
         {
-          m_h ^= c[i];
-          m_h *= 0x100000001b3ULL;
+          std::uint64_t w;
+          if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+            std::memcpy (&w, c + i, 8);
+          else
+            {
+              w = 0;
+              for (int k = 0; k < 8; k++)
+                w |= static_cast<std::uint64_t> (c[i + k]) << (8 * k);
+            }
+          word (w);
         }
+      if (i < n)
+        {
+          std::uint64_t w = 0;
+          for (int k = 0; i + k < n; k++)
+            w |= static_cast<std::uint64_t> (c[i + k]) << (8 * k);
+          word (w);
+        }
+    }
+
+    void word (std::uint64_t w)
+    {
+      m_h ^= w;
+      m_h *= 0x100000001b3ULL;
     }
 
     void text (const std::string& t)
@@ -360,8 +384,8 @@ namespace
     s.est->exchange (ar);
     const std::vector<unsigned char>& bytes = ar.bytes ();
     uint8NDArray data (dim_vector (1, bytes.size ()));
-    for (std::size_t i = 0; i < bytes.size (); i++)
-      data(i) = bytes[i];
+    if (! bytes.empty ())
+      std::memcpy (data.fortran_vec (), bytes.data (), bytes.size ());
 
     Cell options (dim_vector (1, s.options.numel ()));
     for (octave_idx_type i = 0; i < s.options.numel (); i++)
@@ -480,8 +504,8 @@ namespace
                  "row");
     const uint8NDArray data = dv.uint8_array_value ();
     std::vector<unsigned char> bytes (data.numel ());
-    for (octave_idx_type i = 0; i < data.numel (); i++)
-      bytes[i] = data(i).value ();
+    if (! bytes.empty ())
+      std::memcpy (bytes.data (), data.data (), bytes.size ());
     const std::string sum = checksum (name, w.c_str (), options,
                                       bytes.data (), bytes.size ());
     if (seal_only)

@@ -33,8 +33,10 @@ namespace boost_oct
     void
     state_archive::put (std::uint64_t x)
     {
+      const std::size_t at = m_out.size ();
+      m_out.resize (at + 8);
       for (int i = 0; i < 8; i++)
-        m_out.push_back (static_cast<unsigned char> (x >> (8 * i)));
+        m_out[at + i] = static_cast<unsigned char> (x >> (8 * i));
     }
 
     std::uint64_t

@@ -55,6 +55,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
@@ -312,8 +313,7 @@ namespace boost_oct
         if (n > bound)
           refuse ("a store holds more entries than its size allows");
         v.resize (n);
-        for (E& e : v)
-          element (e);
+        elements (v);
       }
 
       // For Boost's serialize members, which list with &.
@@ -404,8 +404,7 @@ namespace boost_oct
         if (! m_loading)
           {
             put (v.size ());
-            for (E& e : v)
-              element (e);
+            elements (v);
             return;
           }
         const std::uint64_t n = length (state_detail::tag_of<E>::bytes);
@@ -414,8 +413,44 @@ namespace boost_oct
         if (v.empty () && n > v.capacity ())
           refuse ("a vector is longer than its estimator holds");
         v.resize (n);
-        for (E& e : v)
-          element (e);
+        elements (v);
+      }
+
+      // The elements of V in turn; doubles and counts as one block of
+      // bytes where the host's own layout is the state's (8 bytes,
+      // little-endian).
+      template <typename E>
+      void elements (std::vector<E>& v)
+      {
+        constexpr bool block
+          = (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ && sizeof (E) == 8
+             && (std::is_same<E, double>::value
+                 || (std::is_integral<E>::value
+                     && std::is_unsigned<E>::value)));
+        if constexpr (block)
+          {
+            const std::size_t n = v.size () * 8;
+            if (! m_loading)
+              {
+                const std::size_t at = m_out.size ();
+                m_out.resize (at + n);
+                if (n)
+                  std::memcpy (m_out.data () + at, v.data (), n);
+                return;
+              }
+            if (left () < n)
+              refuse ("the data end inside a vector (truncated)");
+            if (n)
+              std::memcpy (v.data (), m_in + m_at, n);
+            m_at += n;
+            if constexpr (! std::is_same<E, double>::value)
+              for (const E& e : v)
+                if (static_cast<std::uint64_t> (e) > (std::uint64_t (1) << 62))
+                  refuse ("a count beyond 2^62");
+          }
+        else
+          for (E& e : v)
+            element (e);
       }
 
       template <typename A>
