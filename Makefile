@@ -44,6 +44,8 @@
 #                   of tools/check-hosts.sh (other Octave and Boost versions),
 #                   each in a Debian root of its own (as root; the roots are
 #                   kept in /var/cache/octave-boost-hosts)
+#   make check-states STATES=DIR  continue, on this host, the stream states
+#                   that another host wrote into DIR, and compare with one call
 #   make dist       the package tarball, dist/boost-VERSION.tar.gz
 #   make install    pkg install the tarball for the current user
 #   make install-smoke  install the tarball into a temporary prefix, load it,
@@ -61,7 +63,7 @@ ICDIR := $(CURDIR)/build-installcheck
 CALLS ?= 1000
 SEED ?= 1
 
-.PHONY: all build probes check check-sanitize check-cluster check-hosts fuzz demo doc doc-check bench dist install install-smoke installcheck clean
+.PHONY: all build probes check check-sanitize check-cluster check-hosts check-states fuzz demo doc doc-check bench dist install install-smoke installcheck clean
 
 all build:
 	$(MAKE) -C src -j$(JOBS)
@@ -82,8 +84,15 @@ check-sanitize:
 	$(MAKE) -C tests -j$(JOBS) SANITIZE=1 probes
 	tools/check-sanitize.sh
 
-check-hosts:
+# The hosts continue states that this host's build writes.
+check-hosts: build
 	tools/check-hosts.sh
+
+# Rebuilds the streams whose states another host wrote into STATES
+# (tools/state_fixtures.m), feeds each its second chunk and compares with
+# one call here; check-hosts runs it on every host.
+check-states: build
+	$(OCTAVE) --path src --path inst --path tools --eval 'exit (state_fixtures ("check", "$(STATES)") > 0)'
 
 check-cluster: build
 	tools/check-cluster.sh

@@ -1071,6 +1071,27 @@ endclassdef
 %!   add (s, [], []);
 %!   assert (result (s), f ([3, 4], [2, 1]));
 %! endfor
+## A stream fed only empty chunks stays undecided through its state and a
+## merge, its result in the form of the last empty chunk; a state that
+## claims that form before any chunk is refused
+%!test
+%! f = @boost_accumulators_mean_and_variants;
+%! s = boost_accumulators_stream ("mean_and_variants");
+%! add (s, [], []);
+%! st = state (s);
+%! assert (st.weights, "undecided, with");
+%! t = boost_accumulators_stream (st);
+%! assert (result (t), f ([], []));
+%! u = boost_accumulators_stream ("mean_and_variants");
+%! add (u, []);
+%! assert (result (merge (u, s)), f ([], []));
+%! assert (result (merge (s, u)), f ([]));
+%! add (t, [3, 4]);
+%! assert (result (t), f ([3, 4]));
+%! st.chunks = 0;
+%! st = __boost_accumulators_stream__ ("seal", st);
+%! assert (st.weights, "undecided, with");
+%! fail ("boost_accumulators_stream (st)", "its field 'weights' does not fit");
 ## Before any chunk: the function's value for no data, without WEIGHTS
 %!assert (result (boost_accumulators_stream ("mean_and_variants")), boost_accumulators_mean_and_variants ([]))
 
@@ -1220,7 +1241,7 @@ endclassdef
 %!   {setfield(st, "chunks", -1), [p "is not a stream's state: its field 'chunks' is not a whole number from 0 to 2^53"]},
 %!   {setfield(st, "data", double(d)), [p "is not a stream's state: its field 'data' is not a uint8 row"]},
 %!   {setfield(st, "options", [3, 1]), [p "is not a stream's state: its field 'options' is not a cell row"]},
-%!   {setfield(st, "weights", "maybe"), [p "is not a stream's state: its field 'weights' is not 'with', 'without' or 'undecided'"]},
+%!   {setfield(st, "weights", "maybe"), [p "is not a stream's state: its field 'weights' is not 'with', 'without', 'undecided' or 'undecided, with'"]},
 %!   {setfield(st, "function", "boost_accumulators_foo"), [p "names no statistics function that has a stream ('boost_accumulators_foo')"]},
 %!   ## Altered without a new checksum: any byte, any field
 %!   {setfield(st, "data", [d(1:end-1), bitxor(d(end), 1)]), [p "was altered or damaged: its checksum does not match its contents"]},

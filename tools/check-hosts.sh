@@ -41,8 +41,16 @@
 #   BOCT_HOSTS_MIRROR  the Debian archive (default: apt's, from
 #                      /etc/apt/sources.list and /etc/apt/sources.list.d/)
 #   BOCT_HOSTS_STEPS   the make targets run on each host, in order (default
-#                      "build check install-smoke"; "build" alone is a quick
-#                      look at whether the package compiles everywhere)
+#                      "build check check-states install-smoke"; "build"
+#                      alone is a quick look at whether the package compiles
+#                      everywhere)
+#
+# States: before the hosts, this tree's own modules (its `make build`, which
+# the make target check-hosts runs first) write the state of a stream of
+# every statistics function (tools/state_fixtures.m); each host's
+# check-states step rebuilds them there, goes on feeding them and compares
+# with one call, so that a state made on this host is shown to load on
+# every other, or to be refused with a clear message.
 #
 # Logs: CACHE/logs/NAME.log (full output of the host's build and tests).
 # A root stays as it was made (unstable too): remove CACHE/NAME to make it
@@ -163,10 +171,11 @@ in_root () {   # in_root ROOT COMMAND: runs COMMAND with bash in ROOT, clean env
 }
 
 # Installs the package's dependencies into ROOT with the tree's own
-# tools/install-deps.sh (downloads only what is missing).
+# tools/install-deps.sh (downloads only what is missing), less Octave's
+# parallel package, which only the base host's cluster check uses.
 install_deps () {   # install_deps ROOT
   cp "$TREE/tools/install-deps.sh" "$1/root/install-deps.sh" &&
-    in_root "$1" '/root/install-deps.sh'
+    in_root "$1" 'BOOST_DEPS_NO_PARALLEL=1 /root/install-deps.sh'
 }
 
 # ---- Making a root -------------------------------------------------------
@@ -233,6 +242,20 @@ tree_files () {
 
 closing () { grep -E '^([A-Za-z]+: )?[0-9]+ passed, [0-9]+ failed' "$1" | tail -n 1; }
 
+STEPS=${BOCT_HOSTS_STEPS:-build check check-states install-smoke}
+states=$CACHE/states
+if [[ " $STEPS " = *" check-states "* ]]; then
+  rm -rf "$states" && mkdir -p "$states" || exit 2
+  if ! octave-cli --no-history --no-init-file --path "$TREE/src" --path "$TREE/inst" \
+         --path "$TREE/tools" --eval "state_fixtures ('write', '$states')" \
+         > "$CACHE/logs/states-write.log" 2>&1; then
+    echo "check-hosts: this host could not write the states (is the tree built?); the end of $CACHE/logs/states-write.log:"
+    tail -n 15 "$CACHE/logs/states-write.log" | sed 's/^/  | /'
+    exit 1
+  fi
+  echo "check-hosts: wrote $(ls "$states" | wc -l) stream states on this host"
+fi
+
 summary=()
 failed_hosts=0
 for name in "${names[@]}"; do
@@ -251,23 +274,26 @@ for name in "${names[@]}"; do
   fi
   rm -rf "$root/build/octave-boost" && mkdir -p "$root/build/octave-boost"
   tree_files | tar -C "$TREE" --null -T - -cf - | tar -C "$root/build/octave-boost" -xf - || ok=0
+  rm -rf "$root/build/states"
+  [ ! -d "$states" ] || cp -r "$states" "$root/build/states" || ok=0
   octv=$(in_root "$root" "octave-cli --version | sed -n '1s/.*version //p'" 2>/dev/null)
   boostv=$(awk '$1 == "#define" && $2 == "BOOST_VERSION" { v = $3; printf "%d.%d.%d", v / 100000, v / 100 % 1000, v % 100 }' \
              "$root/usr/include/boost/version.hpp" 2>/dev/null)
   head="$head: Octave ${octv:-?}, Boost ${boostv:-?}"
   times=() lines=()
-  for target in ${BOCT_HOSTS_STEPS:-build check install-smoke}; do
+  for target in $STEPS; do
     step="make $target"
+    [ "$target" != check-states ] || step="make check-states STATES=/build/states"
     [ $ok = 1 ] || break
     t0=$(date +%s)
     echo "---- $step" >> "$log"
     in_root "$root" "cd /build/octave-boost && $step" > "$log.step" 2>&1
     rc=$?
     cat "$log.step" >> "$log"
-    times+=("${step#make } $(( $(date +%s) - t0 )) s")
-    if [ "$step" = "make check" ]; then
+    times+=("$target $(( $(date +%s) - t0 )) s")
+    if [ "$target" = check ] || [ "$target" = check-states ]; then
       line=$(closing "$log.step")
-      lines+=("${step#make }: ${line:-no closing line}")
+      lines+=("$target: ${line:-no closing line}")
     fi
     [ $rc = 0 ] || { ok=0; lines+=("$step failed (exit $rc)"); }
   done

@@ -390,7 +390,10 @@ namespace
     Cell options (dim_vector (1, s.options.numel ()));
     for (octave_idx_type i = 0; i < s.options.numel (); i++)
       options(i) = s.options(i);
-    const char *w = weights_word (s.chunks);
+    // A stream fed only empty chunks so far is undecided; the last of them
+    // chose the form its result takes meanwhile, which the state keeps.
+    const char *w = (s.chunks == weights_form::undecided && s.empty_with_weights
+                     ? "undecided, with" : weights_word (s.chunks));
     octave_scalar_map st;
     st.setfield ("format", boost_oct::text_value (state_format));
     st.setfield ("version", state_version);
@@ -487,15 +490,21 @@ namespace
     const Cell options = ov.cell_value ();
     const std::string w = text_field (st, "weights");
     weights_form form;
+    bool empty_with_weights = false;
     if (w == "with")
       form = weights_form::weighted;
     else if (w == "without")
       form = weights_form::unweighted;
     else if (w == "undecided")
       form = weights_form::undecided;
+    else if (w == "undecided, with")
+      {
+        form = weights_form::undecided;
+        empty_with_weights = true;
+      }
     else
       bad_state ("is not a stream's state: its field 'weights' is not "
-                 "'with', 'without' or 'undecided'");
+                 "'with', 'without', 'undecided' or 'undecided, with'");
     const double chunks = count_field (st, "chunks");
     const double boost_version = count_field (st, "boost");
     const octave_value dv = st.getfield ("data");
@@ -524,7 +533,9 @@ namespace
          ? form == weights_form::unweighted
          : k->weights == estimators::weights_use::required
          ? form == weights_form::weighted : true);
-    if (! ok_form || (form == weights_form::undecided && chunks != 0))
+    // Only empty chunks leave a stream undecided, and only a chunk can
+    // have chosen the form of an undecided stream's result.
+    if (! ok_form || (empty_with_weights && chunks == 0))
       bad_state ("is not a stream's state: its field 'weights' does not fit "
                  "%s", k->name);
 
@@ -535,6 +546,7 @@ namespace
     s->options = options;
     s->est = k->maker (k->name, opts, nullptr);
     s->chunks = form;
+    s->empty_with_weights = empty_with_weights;
     s->added = static_cast<std::uint64_t> (chunks);
     estimators::state_archive ar (bytes.data (), bytes.size ());
     try
@@ -581,6 +593,9 @@ namespace
     const stream& first = *in[0];
     const estimators::kind& k = *first.kind;
     weights_form form = first.chunks;
+    // While every input is undecided, the merged result takes the form of
+    // the last empty chunk, as one stream fed all their chunks would.
+    bool empty_with_weights = first.empty_with_weights;
     for (std::size_t j = 1; j < in.size (); j++)
       {
         const stream& t = *in[j];
@@ -619,6 +634,8 @@ namespace
                                ? "without" : "with");
             form = t.chunks;
           }
+        else if (t.added != 0)
+          empty_with_weights = t.empty_with_weights;
       }
 
     estimators::state_archive out;
@@ -631,6 +648,7 @@ namespace
                                     out.bytes ().size ());
     m->est->exchange (back);
     m->chunks = form;
+    m->empty_with_weights = empty_with_weights;
     m->added = first.added;
     for (std::size_t j = 1; j < in.size (); j++)
       {

@@ -485,8 +485,8 @@ namespace boost_oct
       : m_texts (who, v, "TZ"), m_one ()
     {
       size.take (m_texts);
-      if (! m_texts.array_form ())
-        m_one.emplace (m_texts.one ());
+      if (m_texts.dims ().numel () == 1)
+        m_one.emplace (m_texts.text (0));
     }
 
     one_date::one_date (const char *who, const octave_value_list& args)

@@ -138,8 +138,9 @@ namespace boost_oct
                                           text_format format);
 
     // A text argument (a string or a cell array of strings) read as dates
-    // or points in time, element by element.  One string for every
-    // element is read once; its error is raised where an element is read.
+    // or points in time, element by element.  One text for every element
+    // (a string, or a cell of one) is read once; its error is raised where
+    // an element is read.
     template <typename T>
     class parsed_texts
     {
@@ -151,11 +152,11 @@ namespace boost_oct
         : m_who (who), m_texts (who, v, name), m_format (format),
           m_parse (parse), m_one (), m_one_failed ()
       {
-        if (m_texts.array_form ())
+        if (! single ())
           return;
         try
           {
-            m_one = parse (who, m_texts.one (), format);
+            m_one = parse (who, m_texts.text (0), format);
           }
         catch (const std::bad_alloc&)
           {
@@ -172,7 +173,7 @@ namespace boost_oct
 
       T operator() (octave_idx_type i) const
       {
-        if (m_texts.array_form ())
+        if (! single ())
           return m_parse (m_who, m_texts.text (i), m_format);
         if (m_one_failed)
           std::rethrow_exception (m_one_failed);
@@ -180,6 +181,8 @@ namespace boost_oct
       }
 
     private:
+      bool single () const { return m_texts.dims ().numel () == 1; }
+
       const char *m_who;
       text_items m_texts;
       text_format m_format;
