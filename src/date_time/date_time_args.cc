@@ -482,11 +482,23 @@ namespace boost_oct
 
     time_zones::time_zones (const char *who, const octave_value& v,
                             common_size& size)
-      : m_texts (who, v, "TZ"), m_one ()
+      : m_texts (who, v, "TZ"), m_one (), m_one_failed ()
     {
       size.take (m_texts);
-      if (m_texts.dims ().numel () == 1)
-        m_one.emplace (m_texts.text (0));
+      if (m_texts.dims ().numel () != 1)
+        return;
+      try
+        {
+          m_one.emplace (m_texts.text (0));
+        }
+      catch (const std::bad_alloc&)
+        {
+          throw;
+        }
+      catch (const std::exception&)
+        {
+          m_one_failed = std::current_exception ();
+        }
     }
 
     one_date::one_date (const char *who, const octave_value_list& args)

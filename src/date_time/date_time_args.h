@@ -273,7 +273,8 @@ namespace boost_oct
     };
 
     // Time zones, one POSIX TZ text or a cell array of them, each read
-    // once where it is given once.
+    // once where it is given once; the error of one text for every element
+    // is raised where an element is read, as the texts' are.
     class time_zones
     {
     public:
@@ -284,12 +285,15 @@ namespace boost_oct
 
       time_zone operator() (octave_idx_type i) const
       {
+        if (m_one_failed)
+          std::rethrow_exception (m_one_failed);
         return m_one ? *m_one : time_zone (m_texts.text (i));
       }
 
     private:
       text_items m_texts;
       std::optional<time_zone> m_one;
+      std::exception_ptr m_one_failed;
     };
 
     // ---- The arguments of the functions, in position order -----------------

@@ -399,7 +399,8 @@ not-a-date-time).
 %!    parts = leaves (args{i});
 %!    for j = 1:numel (parts)
 %!      p = parts{j};
-%!      if (iscell (p) || (! ischar (p) && numel (p) != 1))
+%!      ## A cell of one text is that text: a scalar
+%!      if (! ischar (p) && numel (p) != 1)
 %!        is_array = true;
 %!        if (numel (p) != 1)
 %!          n = numel (p);
