@@ -26,13 +26,14 @@ set -euo pipefail
 # gnuplot and the FreeFont faces draw the demos' plots without a display.
 # Octave's parallel package (octave-parallel) runs the recipes that spread a
 # stream's work over cores and machines (make check-cluster, the parallel
-# bench); the package itself never needs it.  BOOST_DEPS_NO_PARALLEL=1
+# bench, with iproute2's network namespaces); the package itself never
+# needs it.  BOOST_DEPS_NO_PARALLEL=1
 # leaves it out (the other hosts of tools/check-hosts.sh need it not).
 packages=(make g++ octave "octave-dev|liboctave-dev" libboost-dev
           libboost-date-time-dev libboost-chrono-dev texinfo ccache
           gnuplot-nox fonts-freefont-otf)
 if [ "${BOOST_DEPS_NO_PARALLEL:-0}" != 1 ]; then
-  packages+=(octave-parallel)
+  packages+=(octave-parallel iproute2)
 fi
 if [ "$(id -u)" != 0 ]; then exec sudo "$0" "$@"; fi
 installed () {
