@@ -1273,8 +1273,9 @@ endclassdef
 
 ## save of the stream object: where Octave saves it, it goes through its
 ## state and comes back a stream that goes on; elsewhere the refusal says
-## to save the state (MAT files) or is Octave's own (text and binary
-## formats, which Octave 7 refuses for every classdef object)
+## to save the state (MAT files, and the text and binary formats of Octave
+## 11) or is Octave's own (text and binary formats, which Octave 7 and 9
+## refuse for every classdef object)
 %!test
 %! s = boost_accumulators_stream ("count");
 %! add (s, [1, 2]);
@@ -1287,10 +1288,13 @@ endclassdef
 %!       saved = true;
 %!     catch err
 %!       saved = false;
+%!       refusal = "boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)";
 %!       if (any (strcmp (fmt{1}, {"-v7", "-v6"})))
-%!         assert (err.message, "boost_accumulators_stream: a stream cannot be saved or turned into a struct as it is; save its state instead: st = state (s), and rebuild the stream with boost_accumulators_stream (st)");
+%!         assert (err.message, refusal);
 %!       else
-%!         assert (! isempty (strfind (err.message, "wrong type argument 'object'")), err.message);
+%!         ## Octave 7 and 9 refuse every classdef object in these formats;
+%!         ## Octave 11 turns it into a struct, which the class refuses
+%!         assert (strcmp (err.message, refusal) || ! isempty (strfind (err.message, "wrong type argument 'object'")), err.message);
 %!       endif
 %!     end_try_catch
 %!     if (saved)
@@ -1316,7 +1320,9 @@ endclassdef
 %!     op{1} ();
 %!     error ("no error");
 %!   catch err
-%!     assert (any (strcmp (err.message, {m, "boost_accumulators_stream/horzcat method failed", "boost_accumulators_stream/vertcat method failed"})), err.message);
+%!     ## Octave 7 and later replace the method's error by their own, which
+%!     ## Octave 11 prefixes with "cat: "
+%!     assert (strcmp (err.message, m) || ! isempty (regexp (err.message, 'boost_accumulators_stream/(horz|vert)cat method failed$', "once")), err.message);
 %!   end_try_catch
 %!   assert (lastwarn (), m);
 %! endfor
