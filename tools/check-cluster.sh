@@ -163,7 +163,7 @@ endfunction
 EOM
 cat > "$tmp/cluster_check.m" <<EOM
 pkg load parallel
-addpath ("$src", "$inst");
+addpath ("$src", "$inst", "$root/tools/lib");
 file = "$tmp/samples.bin";
 c = pconnect ({"$net.2", "$net.3"}, struct ("use_tls", false));
 k = 8;                             # shards, four per server
@@ -176,24 +176,7 @@ parts = netcellfun (c, @cluster_shard, repmat ({file}, 1, k), first, count,
 sclose (c);
 printf ("shards %d\n", numel (parts));
 x = fread (fopen (file), Inf, "double");
-one = {boost_accumulators_count(x), boost_accumulators_min(x), ...
-       boost_accumulators_max(x), boost_accumulators_tail(x, 25), ...
-       boost_accumulators_mean_and_variants(x), ...
-       boost_accumulators_variance_and_variants(x, "immediate")};
-for j = 1:numel (one)
-  s = cellfun (@(p) boost_accumulators_stream (p{j}), parts, "uniformoutput", false);
-  r = result (merge (s{:}));
-  if (j <= 4)
-    ok = isequaln (r, one{j});
-  else
-    ok = true;
-    for f = fieldnames (one{j})'
-      a = r.(f{1});  b = one{j}.(f{1});
-      ok = ok && (ischar (b) && strcmp (a, b) || abs (a - b) <= 1e-10 * abs (b));
-    endfor
-  endif
-  printf ("%d %d\n", j, ok);
-endfor
+compare_merged (parts, x);
 EOM
 t1=$(date +%s)
 out=$(cd "$tmp" && ip netns exec "$ns_c" timeout -k 5 "$DEADLINE_S" \

@@ -36,7 +36,7 @@ DEADLINE_S=120
 N=4
 octave () {
   timeout -k 5 "$DEADLINE_S" octave-cli --no-history --no-init-file \
-    --path "$src" --path "$inst" --path "$tmp" "$@"
+    --path "$src" --path "$inst" --path "$src/../tools/lib" --path "$tmp" "$@"
 }
 
 # The data: 4*10^5 doubles far from 0, ties and a NaN among them.
@@ -84,24 +84,7 @@ cat > merge_check.m <<'EOM'
 files = glob ("part-*.dat");
 parts = cellfun (@(f) load (f).st, files, "uniformoutput", false);
 x = fread (fopen ("samples.bin"), Inf, "double");
-one = {boost_accumulators_count(x), boost_accumulators_min(x), ...
-       boost_accumulators_max(x), boost_accumulators_tail(x, 25), ...
-       boost_accumulators_mean_and_variants(x), ...
-       boost_accumulators_variance_and_variants(x, "immediate")};
-for k = 1:numel (one)
-  s = cellfun (@(p) boost_accumulators_stream (p{k}), parts, "uniformoutput", false);
-  r = result (merge (s{:}));
-  if (k <= 4)
-    ok = isequaln (r, one{k});
-  else
-    ok = true;
-    for f = fieldnames (one{k})'
-      a = r.(f{1});  b = one{k}.(f{1});
-      ok = ok && (ischar (b) && strcmp (a, b) || abs (a - b) <= 1e-10 * abs (b));
-    endfor
-  endif
-  printf ("%d %d\n", k, ok);
-endfor
+compare_merged (parts, x);
 printf ("parts %d\n", numel (files));
 EOM
 out=$(octave merge_check.m 2>&1)
