@@ -50,6 +50,7 @@
 #   make install    pkg install the tarball for the current user
 #   make install-smoke  install the tarball into a temporary prefix, load it,
 #                      call a function, find its reference and demos, run the tour
+#                      (SMOKE_TARBALL=FILE: that tarball instead of a new one)
 #   make installcheck  make install-smoke, then run the tests of the installed copy
 #   make clean
 
@@ -84,8 +85,9 @@ check-sanitize:
 	$(MAKE) -C tests -j$(JOBS) SANITIZE=1 probes
 	tools/check-sanitize.sh
 
-# The hosts continue states that this host's build writes.
-check-hosts: build
+# The hosts continue states that this host's build writes, and install the
+# tarball made here.
+check-hosts: build $(TARBALL)
 	tools/check-hosts.sh
 
 # Rebuilds the streams whose states another host wrote into STATES
@@ -140,9 +142,10 @@ install: $(TARBALL)
 # load it, call a function, find its reference and its demos, run the tour,
 # then run its own .cc-tst files against it.
 ICLOAD := pkg prefix $(ICDIR) $(ICDIR); pkg local_list $(ICDIR)/octave_packages
-install-smoke: $(TARBALL)
+SMOKE_TARBALL ?= $(TARBALL)
+install-smoke: $(SMOKE_TARBALL)
 	rm -rf $(ICDIR) && mkdir -p $(ICDIR)
-	$(OCTAVE) --eval '$(ICLOAD); pkg install -local $(TARBALL); pkg load $(PKG); assert (boost_time_duration_to_simple_string (1, 2, 3), "01:02:03"); disp ("installed and loaded")'
+	$(OCTAVE) --eval '$(ICLOAD); pkg install -local $(SMOKE_TARBALL); pkg load $(PKG); assert (boost_time_duration_to_simple_string (1, 2, 3), "01:02:03"); disp ("installed and loaded")'
 	$(OCTAVE) --eval '$(ICLOAD); pkg load $(PKG); d = pkg ("list", "$(PKG)"){1}.dir; assert (exist (fullfile (d, "doc", "html", "index.html"), "file") == 2); [~, i] = test ("boost_accumulators_density", "grabdemo"); assert (numel (i) > 1); assert (strncmp (which ("boost_demo"), d, numel (d))); boost_demo' > $(ICDIR)/boost_demo.log
 	@echo "the installed copy has its reference and its demos, and boost_demo ran (output in $(ICDIR)/boost_demo.log)"
 

@@ -31,10 +31,15 @@ OCT_LDFLAGS := $(shell $(MKOCTFILE) -p DL_LDFLAGS) $(shell $(MKOCTFILE) -p LDFLA
 OCT_LIBS := $(shell $(MKOCTFILE) -p OCT_LINK_DEPS)
 
 # ccache, where installed, makes rebuilds after `make clean' nearly free.
+# Paths below the package's folder are hashed relative to it, so that the
+# copy that pkg install unpacks elsewhere (or another checkout) reuses what
+# this one compiled.
 CCACHE := $(shell command -v ccache 2>/dev/null)
 ifneq ($(CCACHE),)
   CXX_CMD := $(CCACHE) $(CXX_FROM_MKOCT)
   export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+  export CCACHE_BASEDIR := $(abspath $(CURDIR)/..)
+  export CCACHE_NOHASHDIR := 1
 else
   CXX_CMD := $(CXX_FROM_MKOCT)
 endif

@@ -29,7 +29,8 @@
 #
 # On each host the package is built and `make check` runs; `make installcheck`
 # runs its installed copy's tests again, which the base host's CI covers, so
-# the hosts only install the tarball and load it (`make install-smoke`).
+# the hosts only install this host's tarball (dist/, made by the make target
+# check-hosts) and load it (`make install-smoke`).
 #
 # The roots are kept in a cache folder outside the checkout and reused, so
 # that only the first run on a machine downloads them; they get their
@@ -44,6 +45,9 @@
 #                      "build check check-states install-smoke"; "build"
 #                      alone is a quick look at whether the package compiles
 #                      everywhere)
+#   BOCT_HOSTS_FUZZ_CALLS  the calls per module of make check's fuzz smoke on
+#                      the hosts (default 250, as in the sanitized run; this
+#                      host's make check runs 800 and make fuzz more)
 #
 # States: before the hosts, this tree's own modules (its `make build`, which
 # the make target check-hosts runs first) write the state of a stream of
@@ -244,6 +248,16 @@ closing () { grep -E '^([A-Za-z]+: )?[0-9]+ passed, [0-9]+ failed' "$1" | tail -
 
 STEPS=${BOCT_HOSTS_STEPS:-build check check-states install-smoke}
 states=$CACHE/states
+# The hosts install the tarball that this host made, as users do: the
+# reference inside it is written once, here.
+TARBALL=
+if [[ " $STEPS " = *" install-smoke "* ]]; then
+  TARBALL=$(ls -t "$TREE"/dist/*.tar.gz 2>/dev/null | head -n 1)
+  [ -n "$TARBALL" ] || { echo "check-hosts: no tarball in $TREE/dist (make dist)" >&2; exit 2; }
+fi
+# The fuzz smoke of make check, shorter than on this host: the hosts look
+# for what differs there, the fuzz gates run here.
+HOST_FUZZ_CALLS=${BOCT_HOSTS_FUZZ_CALLS:-250}
 if [[ " $STEPS " = *" check-states "* ]]; then
   rm -rf "$states" && mkdir -p "$states" || exit 2
   if ! octave-cli --no-history --no-init-file --path "$TREE/src" --path "$TREE/inst" \
@@ -274,16 +288,21 @@ for name in "${names[@]}"; do
   fi
   rm -rf "$root/build/octave-boost" && mkdir -p "$root/build/octave-boost"
   tree_files | tar -C "$TREE" --null -T - -cf - | tar -C "$root/build/octave-boost" -xf - || ok=0
-  rm -rf "$root/build/states"
+  rm -rf "$root/build/states" "$root/build/"*.tar.gz
   [ ! -d "$states" ] || cp -r "$states" "$root/build/states" || ok=0
+  [ -z "$TARBALL" ] || cp "$TARBALL" "$root/build/" || ok=0
   octv=$(in_root "$root" "octave-cli --version | sed -n '1s/.*version //p'" 2>/dev/null)
   boostv=$(awk '$1 == "#define" && $2 == "BOOST_VERSION" { v = $3; printf "%d.%d.%d", v / 100000, v / 100 % 1000, v % 100 }' \
              "$root/usr/include/boost/version.hpp" 2>/dev/null)
   head="$head: Octave ${octv:-?}, Boost ${boostv:-?}"
   times=() lines=()
   for target in $STEPS; do
-    step="make $target"
-    [ "$target" != check-states ] || step="make check-states STATES=/build/states"
+    case $target in
+      check) step="make check FUZZ_SMOKE_CALLS=$HOST_FUZZ_CALLS" ;;
+      check-states) step="make check-states STATES=/build/states" ;;
+      install-smoke) step="make install-smoke SMOKE_TARBALL=/build/$(basename "$TARBALL")" ;;
+      *) step="make $target" ;;
+    esac
     [ $ok = 1 ] || break
     t0=$(date +%s)
     echo "---- $step" >> "$log"

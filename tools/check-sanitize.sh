@@ -27,6 +27,11 @@
 #   max_allocation_size_mb     build (with tools/sanitize/new_via_malloc.cc
 #                              for C++'s new), and none swamps the machine
 #   verify_asan_link_order=0   that file's library comes first on purpose
+#   malloc_context_size=2      where an allocation was made, without walking
+#                              the whole stack: walking it on every one of
+#                              the interpreter's allocations made Octave
+#                              three times slower again (a replay, below,
+#                              walks the whole stack)
 # Ends with the line "N passed, N failed" of tools/run-tests.sh.
 #
 # With arguments, runs them as a command in the same environment instead,
@@ -52,7 +57,7 @@ WRAPPER
 chmod +x "$B/bin/octave-cli"
 
 export PATH="$B/bin:$PATH"
-export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=4096:verify_asan_link_order=0"
+export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=4096:verify_asan_link_order=0:malloc_context_size=2"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 if [ -s tools/sanitize/suppressions.txt ]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$PWD/tools/sanitize/suppressions.txt"
@@ -61,7 +66,10 @@ fi
 # allocation is checked): under a third of the plain smoke's calls.
 export FUZZ_SMOKE_DIR="$B" FUZZ_SMOKE_OPTS="--mem 0 --timeout 60"
 export FUZZ_SMOKE_CALLS="${FUZZ_SMOKE_CALLS:-250}"
-[ $# -gt 0 ] && exec "$@"
+if [ $# -gt 0 ]; then
+  export ASAN_OPTIONS="${ASAN_OPTIONS/malloc_context_size=2/malloc_context_size=30}"
+  exec "$@"
+fi
 
 # The sanitizers must be live: the probe's planted out-of-bounds read and
 # its division overflow must each end Octave with a report.

@@ -67,7 +67,11 @@ run_one () {
   echo "EXIT $?" >> "$out/$1.log"
 }
 export -f run_one
-printf '%s\n' "${tests[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_one {}'
+# The biggest test files first: a long one started last would run alone on
+# one core at the end (the results are reported in the order found).
+for t in "${tests[@]}"; do
+  printf '%s %s\n' "$(stat -c %s "${file_of[$t]}")" "$t"
+done | sort -k1,1nr | cut -d' ' -f2 | xargs -P "$(nproc)" -I{} bash -c 'run_one {}'
 
 passed=0 failed=0
 for t in "${tests[@]}"; do
