@@ -57,43 +57,9 @@ namespace
   // The functions that have a stream.
   const estimators::kind *const kinds[] =
   {
-    &estimators::count,
-    &estimators::min,
-    &estimators::max,
-    &estimators::sum_and_variants,
-    &estimators::mean_and_variants,
-    &estimators::variance_and_variants,
-    &estimators::moment,
-    &estimators::weighted_mean_and_variants,
-    &estimators::covariance,
-    &estimators::error_of_mean,
-    &estimators::skewness,
-    &estimators::kurtosis,
-    &estimators::weighted_skewness,
-    &estimators::weighted_kurtosis,
-    &estimators::weighted_moment,
-    &estimators::weighted_sum_and_variants,
-    &estimators::weighted_variance_and_variants,
-    &estimators::weighted_covariance,
-    &estimators::median_and_variants,
-    &estimators::p_square_quantile_and_variants,
-    &estimators::weighted_p_square_quantile_and_variants,
-    &estimators::extended_p_square,
-    &estimators::weighted_extended_p_square,
-    &estimators::density,
-    &estimators::weighted_density,
-    &estimators::p_square_cumulative_distribution,
-    &estimators::weighted_p_square_cumulative_distribution,
-    &estimators::tail,
-    &estimators::tail_quantile,
-    &estimators::tail_variate,
-    &estimators::weighted_tail_quantile,
-    &estimators::coherent_tail_mean,
-    &estimators::non_coherent_tail_mean,
-    &estimators::pot_tail_mean,
-    &estimators::pot_quantile_and_variants,
-    &estimators::peaks_over_threshold_and_variants,
-    &estimators::weighted_peaks_over_threshold_and_variants,
+#define BOCT_KIND_ADDRESS(name) &estimators::name,
+    BOCT_ESTIMATORS (BOCT_KIND_ADDRESS)
+#undef BOCT_KIND_ADDRESS
   };
 
   // Whether the chunks of a stream come with WEIGHTS: fixed by the

@@ -44,6 +44,48 @@
 
 #include <memory>
 
+// The functions that have an estimator, in the order of the index: the one
+// list of them.  X (NAME) is expanded once per function, NAME the function's
+// name less "boost_accumulators_" (the name of its kind below).
+#define BOCT_ESTIMATORS(X) \
+  X (count) \
+  X (min) \
+  X (max) \
+  X (sum_and_variants) \
+  X (mean_and_variants) \
+  X (variance_and_variants) \
+  X (moment) \
+  X (weighted_mean_and_variants) \
+  X (covariance) \
+  X (error_of_mean) \
+  X (skewness) \
+  X (kurtosis) \
+  X (weighted_skewness) \
+  X (weighted_kurtosis) \
+  X (weighted_moment) \
+  X (weighted_sum_and_variants) \
+  X (weighted_variance_and_variants) \
+  X (weighted_covariance) \
+  X (median_and_variants) \
+  X (p_square_quantile_and_variants) \
+  X (weighted_p_square_quantile_and_variants) \
+  X (extended_p_square) \
+  X (weighted_extended_p_square) \
+  X (density) \
+  X (weighted_density) \
+  X (p_square_cumulative_distribution) \
+  X (weighted_p_square_cumulative_distribution) \
+  X (tail) \
+  X (tail_quantile) \
+  X (tail_variate) \
+  X (weighted_tail_quantile) \
+  X (coherent_tail_mean) \
+  X (non_coherent_tail_mean) \
+  X (pot_tail_mean) \
+  X (pot_quantile_and_variants) \
+  X (peaks_over_threshold_and_variants) \
+  X (weighted_peaks_over_threshold_and_variants)
+
 namespace boost_oct
 {
   namespace estimators
@@ -225,44 +267,11 @@ namespace boost_oct
     NDArray read_weights (const kind& k, const octave_value_list& args,
                           int i, const NDArray& data);
 
-    // The functions that have an estimator, in the order of the index.
-    extern const kind count;
-    extern const kind min;
-    extern const kind max;
-    extern const kind sum_and_variants;
-    extern const kind mean_and_variants;
-    extern const kind variance_and_variants;
-    extern const kind moment;
-    extern const kind weighted_mean_and_variants;
-    extern const kind covariance;
-    extern const kind error_of_mean;
-    extern const kind skewness;
-    extern const kind kurtosis;
-    extern const kind weighted_skewness;
-    extern const kind weighted_kurtosis;
-    extern const kind weighted_moment;
-    extern const kind weighted_sum_and_variants;
-    extern const kind weighted_variance_and_variants;
-    extern const kind weighted_covariance;
-    extern const kind median_and_variants;
-    extern const kind p_square_quantile_and_variants;
-    extern const kind weighted_p_square_quantile_and_variants;
-    extern const kind extended_p_square;
-    extern const kind weighted_extended_p_square;
-    extern const kind density;
-    extern const kind weighted_density;
-    extern const kind p_square_cumulative_distribution;
-    extern const kind weighted_p_square_cumulative_distribution;
-    extern const kind tail;
-    extern const kind tail_quantile;
-    extern const kind tail_variate;
-    extern const kind weighted_tail_quantile;
-    extern const kind coherent_tail_mean;
-    extern const kind non_coherent_tail_mean;
-    extern const kind pot_tail_mean;
-    extern const kind pot_quantile_and_variants;
-    extern const kind peaks_over_threshold_and_variants;
-    extern const kind weighted_peaks_over_threshold_and_variants;
+    // The kinds of the functions of BOCT_ESTIMATORS, each defined in the
+    // estimator file of its function.
+#define BOCT_DECLARE_KIND(name) extern const kind name;
+    BOCT_ESTIMATORS (BOCT_DECLARE_KIND)
+#undef BOCT_DECLARE_KIND
   }
 }
 
