@@ -15,13 +15,14 @@
 ## You should have received a copy of the GNU General Public License along
 ## with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-## Streams spread over processes, their states merged: a file of doubles
-## reduced in 2 shards by parcellfun (Octave's parallel package), each
-## worker returning the states of its streams, merged at the end, against
-## one process reading the whole file; then what a state costs (taking it
-## and rebuilding a stream from it, against feeding the stream as many
-## samples as the state has doubles), and the merge of two tails of 10^6
-## entries.  Run with `make bench` (the first part needs the parallel
+## Streams spread over processes, their states merged: a file of 10^8
+## doubles reduced in 2 shards by parcellfun (Octave's parallel package),
+## each worker returning the states of its streams, merged at the end,
+## against one process reading the whole file (each the best of 3 runs: on
+## this 2-core machine single runs of the pair vary by a quarter); then what
+## a state costs (taking it and rebuilding a stream from it, against feeding
+## the stream as many samples as the state has doubles), and the merge of
+## two tails of 10^6 entries.  Run with `make bench` (the first part needs the parallel
 ## package: tools/install-deps.sh installs it).  The workers run
 ## accumulators_shard (bench/lib): parcellfun's workers know the functions
 ## of files on the path, not those of a script.
@@ -46,8 +47,9 @@ function ok = within (a, b, tol)
   endif
 endfunction
 
-n = 4e7;
+n = 1e8;
 workers = 2;
+runs = 3;   # each timing is the best of RUNS
 file = [tempname() ".bin"];
 unwind_protect
   randn ("seed", 8);
@@ -57,9 +59,12 @@ unwind_protect
   endfor
   fclose (fid);
 
-  t = tic ();
-  one = results_of (accumulators_shard (file, 0, n));
-  single = toc (t);
+  single = Inf;
+  for r = 1:runs
+    t = tic ();
+    one = results_of (accumulators_shard (file, 0, n));
+    single = min (single, toc (t));
+  endfor
   printf ("one process, %d doubles: %.2f s\n", n, single);
 
   have_parallel = ! isempty (pkg ("list", "parallel"));
@@ -67,16 +72,19 @@ unwind_protect
     pkg load parallel
     firsts = num2cell ((0:workers - 1) * (n / workers));
     counts = num2cell (repmat (n / workers, 1, workers));
-    t = tic ();
-    parts = parcellfun (workers, @(f, c) accumulators_shard (file, f, c), firsts, counts,
-                        "UniformOutput", false, "VerboseLevel", 0);
-    merged = cell (1, numel (parts{1}));
-    for i = 1:numel (merged)
-      s = cellfun (@(p) boost_accumulators_stream (p{i}), parts,
-                   "uniformoutput", false);
-      merged{i} = result (merge (s{:}));
+    spread = Inf;
+    for r = 1:runs
+      t = tic ();
+      parts = parcellfun (workers, @(f, c) accumulators_shard (file, f, c), firsts, counts,
+                          "UniformOutput", false, "VerboseLevel", 0);
+      merged = cell (1, numel (parts{1}));
+      for i = 1:numel (merged)
+        s = cellfun (@(p) boost_accumulators_stream (p{i}), parts,
+                     "uniformoutput", false);
+        merged{i} = result (merge (s{:}));
+      endfor
+      spread = min (spread, toc (t));
     endfor
-    spread = toc (t);
     exact = isequaln (merged(3:5), one(3:5));
     close = within (merged{1}, one{1}, 1e-10) && within (merged{2}, one{2}, 1e-10);
     printf ("%d workers (parcellfun), states merged: %.2f s, ratio %.2f (goal <= 0.6); count, min, max, tail exact: %d; sums, means, variance within 1e-10: %d\n",
