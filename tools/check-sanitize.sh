@@ -57,7 +57,10 @@ WRAPPER
 chmod +x "$B/bin/octave-cli"
 
 export PATH="$B/bin:$PATH"
-export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=4096:verify_asan_link_order=0:malloc_context_size=2"
+# (a replay, a command given as arguments, gets whole allocation stacks)
+stack_depth=2
+[ $# -gt 0 ] && stack_depth=30
+export ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=4096:verify_asan_link_order=0:malloc_context_size=$stack_depth"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 if [ -s tools/sanitize/suppressions.txt ]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$PWD/tools/sanitize/suppressions.txt"
@@ -66,10 +69,7 @@ fi
 # allocation is checked): under a third of the plain smoke's calls.
 export FUZZ_SMOKE_DIR="$B" FUZZ_SMOKE_OPTS="--mem 0 --timeout 60"
 export FUZZ_SMOKE_CALLS="${FUZZ_SMOKE_CALLS:-250}"
-if [ $# -gt 0 ]; then
-  export ASAN_OPTIONS="${ASAN_OPTIONS/malloc_context_size=2/malloc_context_size=30}"
-  exec "$@"
-fi
+[ $# -gt 0 ] && exec "$@"
 
 # The sanitizers must be live: the probe's planted out-of-bounds read and
 # its division overflow must each end Octave with a report.
