@@ -824,7 +824,14 @@ endclassdef
 %!  else
 %!    close_to (got, expected, tol, what);
 %!  endif
-%!  ## The parts are unchanged and go on
+%!  ## The merged stream goes on by itself: fed more, the parts (the first
+%!  ## of which it was copied from) are unchanged
+%!  i = 1:min (n, 3);
+%!  if (isempty (w))
+%!    add (m, data(i, :));
+%!  else
+%!    add (m, data(i, :), w(i));
+%!  endif
 %!  assert (cellfun (@(p) value_or_error (@() result (p)), parts, "uniformoutput", false), before);
 %!endfunction
 %!
@@ -1268,7 +1275,15 @@ endclassdef
 %! e = d;
 %! e(25) = 7;
 %! fails_with (@() boost_accumulators_stream (forged (st, "data", e)),
-%!             [p "cannot be read: a tail's index points outside its samples or twice to one (at byte " num2str(numel (d)) " of its data)"]);
+%!             [p "cannot be read: a tail's index points outside its entries or twice to one (at byte " num2str(numel (d)) " of its data)"]);
+%! ## A tail of 2 entries in 3 slots whose index names the empty slot
+%! s2 = boost_accumulators_stream ("tail", 3);
+%! add (s2, [1 2]);
+%! st2 = state (s2);
+%! e = st2.data;
+%! e(25) = 2;
+%! fails_with (@() boost_accumulators_stream (forged (st2, "data", e)),
+%!             [p "cannot be read: a tail's index points outside its entries or twice to one (at byte " num2str(numel (e)) " of its data)"]);
 %! assert (result (boost_accumulators_stream (st)), boost_accumulators_tail (1:10, 3));
 
 ## save of the stream object: where Octave saves it, it goes through its

@@ -478,11 +478,14 @@ namespace
       bad_state ("is not a stream's state: its field 'data' is not a uint8 "
                  "row");
     const uint8NDArray data = dv.uint8_array_value ();
-    std::vector<unsigned char> bytes (data.numel ());
-    if (! bytes.empty ())
-      std::memcpy (bytes.data (), data.data (), bytes.size ());
-    const std::string sum = checksum (name, w.c_str (), options,
-                                      bytes.data (), bytes.size ());
+    // octave_uint8 holds one byte and nothing else: the array's storage is
+    // read in place.
+    static_assert (sizeof (octave_uint8) == 1, "octave_uint8 is one byte");
+    const unsigned char *bytes
+      = reinterpret_cast<const unsigned char *> (data.data ());
+    const std::size_t nbytes = data.numel ();
+    const std::string sum = checksum (name, w.c_str (), options, bytes,
+                                      nbytes);
     if (seal_only)
       {
         octave_scalar_map sealed = st;
@@ -514,7 +517,7 @@ namespace
     s->chunks = form;
     s->empty_with_weights = empty_with_weights;
     s->added = static_cast<std::uint64_t> (chunks);
-    estimators::state_archive ar (bytes.data (), bytes.size ());
+    estimators::state_archive ar (bytes, nbytes);
     try
       {
         s->est->exchange (ar);
@@ -548,8 +551,8 @@ namespace
   }
 
   // A new stream holding what the streams ARGS(1), ARGS(2), ... hold: a
-  // copy of the first (through its state), into which the others are
-  // merged in turn.
+  // copy of the first (through its state where it has no copy of its
+  // own), into which the others are merged in turn.
   octave_value
   merge_streams (const octave_value_list& args)
   {
@@ -604,15 +607,19 @@ namespace
           empty_with_weights = t.empty_with_weights;
       }
 
-    estimators::state_archive out;
-    const_cast<estimators::estimator&> (*first.est).exchange (out);
     std::unique_ptr<stream> m (new stream ());
     m->kind = &k;
     m->options = first.options;
-    m->est = k.maker (k.name, octave_value_list (first.options), nullptr);
-    estimators::state_archive back (out.bytes ().data (),
-                                    out.bytes ().size ());
-    m->est->exchange (back);
+    m->est = first.est->copy ();
+    if (! m->est)
+      {
+        estimators::state_archive out;
+        const_cast<estimators::estimator&> (*first.est).exchange (out);
+        m->est = k.maker (k.name, octave_value_list (first.options), nullptr);
+        estimators::state_archive back (out.bytes ().data (),
+                                        out.bytes ().size ());
+        m->est->exchange (back);
+      }
     m->chunks = form;
     m->empty_with_weights = empty_with_weights;
     m->added = first.added;

@@ -119,25 +119,44 @@ namespace boost_oct
       // with the function's name WHO.
       virtual void merge (const estimator& other, const char *who) = 0;
 
-    protected:
-      // OTHER as an estimator of the class E (it is one: the registry
-      // merges streams of one function and options only).
-      template <typename E>
-      static const E& same (const estimator& other)
+      // A copy that goes on by itself exactly as this one would, or null
+      // where only the state can copy this estimator (its members refer to
+      // one another: a feeder bound to its set).
+      virtual std::unique_ptr<estimator> copy () const
       {
-        const E *e = dynamic_cast<const E *> (&other);
-        if (! e)
-          fail ("boost_accumulators_stream", "the streams were made with "
-                "different options and cannot be merged");
-        return *e;
+        return nullptr;
       }
+    };
 
-      // Refuses to merge streams of WHO: WHY.
-      [[noreturn]] static void cannot_merge (const char *who,
-                                             const char *why)
+    // OTHER as an estimator of the class E (it is one: the registry merges
+    // streams of one function and options only).
+    template <typename E>
+    const E& same (const estimator& other)
+    {
+      const E *e = dynamic_cast<const E *> (&other);
+      if (! e)
+        fail ("boost_accumulators_stream", "the streams were made with "
+              "different options and cannot be merged");
+      return *e;
+    }
+
+    // Refuses to merge streams of WHO: WHY.
+    [[noreturn]] inline void cannot_merge (const char *who, const char *why)
+    {
+      fail ("boost_accumulators_stream", "streams of %s cannot be merged: %s",
+            who, why);
+    }
+
+    // The base of an estimator E whose members are all values (none
+    // refers to another): its copy is made by E's copy constructor.
+    template <typename E>
+    class copyable : public estimator
+    {
+    public:
+      std::unique_ptr<estimator> copy () const override
       {
-        fail ("boost_accumulators_stream", "streams of %s cannot be "
-              "merged: %s", who, why);
+        return std::unique_ptr<estimator>
+          (new E (static_cast<const E&> (*this)));
       }
     };
 

@@ -33,7 +33,7 @@ namespace boost_oct
   {
     namespace
     {
-      class count_estimator final : public estimator
+      class count_estimator final : public copyable<count_estimator>
       {
       public:
         count_estimator (const char *, const octave_value_list&) { }

@@ -35,7 +35,7 @@ namespace boost_oct
   {
     namespace
     {
-      class covariance_estimator final : public estimator
+      class covariance_estimator final : public copyable<covariance_estimator>
       {
       public:
         covariance_estimator (const char *, const octave_value_list&) { }

@@ -35,7 +35,8 @@ namespace boost_oct
   {
     namespace
     {
-      class error_of_mean_estimator final : public estimator
+      class error_of_mean_estimator final
+        : public copyable<error_of_mean_estimator>
       {
       public:
         error_of_mean_estimator (const char *, const octave_value_list&) { }

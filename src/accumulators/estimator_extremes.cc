@@ -40,7 +40,8 @@ namespace boost_oct
       // The minimum (tag::min, std::less) or the maximum (tag::max,
       // std::greater).
       template <typename Feature, typename Better>
-      class extreme_estimator final : public estimator
+      class extreme_estimator final
+        : public copyable<extreme_estimator<Feature, Better>>
       {
       public:
         extreme_estimator (const char *, const octave_value_list&) { }

@@ -35,7 +35,7 @@ namespace boost_oct
   {
     namespace
     {
-      class kurtosis_estimator final : public estimator
+      class kurtosis_estimator final : public copyable<kurtosis_estimator>
       {
       public:
         kurtosis_estimator (const char *, const octave_value_list&) { }

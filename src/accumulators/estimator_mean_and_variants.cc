@@ -36,7 +36,7 @@ namespace boost_oct
   {
     namespace
     {
-      class mean_estimator final : public estimator
+      class mean_estimator final : public copyable<mean_estimator>
       {
       public:
         mean_estimator (const char *, const octave_value_list&) { }

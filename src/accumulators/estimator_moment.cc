@@ -36,7 +36,7 @@ namespace boost_oct
       // The order is a compile-time parameter of the feature: one set type
       // per K.
       template <int K>
-      class moment_estimator final : public estimator
+      class moment_estimator final : public copyable<moment_estimator<K>>
       {
       public:
         void add (const NDArray& data, const NDArray *) override

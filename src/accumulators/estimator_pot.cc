@@ -43,7 +43,8 @@ namespace boost_oct
     {
       // pot_tail_mean: the right and left tail means over THRESHOLD, and
       // with WEIGHTS their weighted forms beside them.
-      class pot_tail_mean_estimator final : public estimator
+      class pot_tail_mean_estimator final
+        : public copyable<pot_tail_mean_estimator>
       {
       public:
         explicit pot_tail_mean_estimator (double threshold)
@@ -122,7 +123,8 @@ namespace boost_oct
       // pot_quantile_and_variants: the quantile of probability ALPHA from
       // the peaks over THRESHOLD and over the 0.99 quantile of a tail of
       // 2000 entries.
-      class pot_quantile_estimator final : public estimator
+      class pot_quantile_estimator final
+        : public copyable<pot_quantile_estimator>
       {
       public:
         pot_quantile_estimator (double alpha, double threshold)
@@ -205,7 +207,8 @@ namespace boost_oct
 
       // peaks_over_threshold_and_variants: the 0.99 quantile and tail mean
       // of the peaks over THRESHOLD, and with WEIGHTS their weighted forms.
-      class pot_and_variants_estimator final : public estimator
+      class pot_and_variants_estimator final
+        : public copyable<pot_and_variants_estimator>
       {
       public:
         explicit pot_and_variants_estimator (double threshold)
@@ -269,7 +272,8 @@ namespace boost_oct
       }
 
       // weighted_peaks_over_threshold_and_variants.
-      class weighted_pot_estimator final : public estimator
+      class weighted_pot_estimator final
+        : public copyable<weighted_pot_estimator>
       {
       public:
         explicit weighted_pot_estimator (double threshold)

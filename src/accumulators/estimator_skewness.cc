@@ -35,7 +35,7 @@ namespace boost_oct
   {
     namespace
     {
-      class skewness_estimator final : public estimator
+      class skewness_estimator final : public copyable<skewness_estimator>
       {
       public:
         skewness_estimator (const char *, const octave_value_list&) { }

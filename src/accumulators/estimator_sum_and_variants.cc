@@ -36,7 +36,7 @@ namespace boost_oct
   {
     namespace
     {
-      class sum_estimator final : public estimator
+      class sum_estimator final : public copyable<sum_estimator>
       {
       public:
         sum_estimator (const char *, const octave_value_list&) { }

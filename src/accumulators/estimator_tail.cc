@@ -57,7 +57,8 @@ namespace boost_oct
       // copy by READ<LR> (set, side name, WHO, count of samples fed).
       template <typename LR, typename Stat, typename W,
                 template <typename> class Read>
-      class tail_set_estimator final : public estimator
+      class tail_set_estimator final
+        : public copyable<tail_set_estimator<LR, Stat, W, Read>>
       {
       public:
         explicit tail_set_estimator (std::size_t cache)

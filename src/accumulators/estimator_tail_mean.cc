@@ -44,7 +44,8 @@ namespace boost_oct
       // number of entries the tail of a side that reads its N most extreme
       // samples must hold for its fields to be numbers.
       template <template <typename> class Set, typename Read>
-      class two_tails_estimator final : public estimator
+      class two_tails_estimator final
+        : public copyable<two_tails_estimator<Set, Read>>
       {
       public:
         two_tails_estimator (std::size_t cr, std::size_t cl)

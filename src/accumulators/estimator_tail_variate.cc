@@ -33,7 +33,8 @@ namespace boost_oct
     namespace
     {
       template <typename LR>
-      class tail_variate_estimator final : public estimator
+      class tail_variate_estimator final
+        : public copyable<tail_variate_estimator<LR>>
       {
       public:
         tail_variate_estimator (std::uint64_t cache, octave_idx_type rows)

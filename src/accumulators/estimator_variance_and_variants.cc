@@ -69,7 +69,8 @@ namespace boost_oct
       };
 
       template <typename Method>
-      class variance_estimator final : public estimator
+      class variance_estimator final
+        : public copyable<variance_estimator<Method>>
       {
       public:
         void add (const NDArray& data, const NDArray *) override

@@ -38,7 +38,8 @@ namespace boost_oct
   {
     namespace
     {
-      class weighted_covariance_estimator final : public estimator
+      class weighted_covariance_estimator final
+        : public copyable<weighted_covariance_estimator>
       {
       public:
         weighted_covariance_estimator (const char *, const octave_value_list&)

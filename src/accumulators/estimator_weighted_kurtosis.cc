@@ -35,7 +35,8 @@ namespace boost_oct
   {
     namespace
     {
-      class weighted_kurtosis_estimator final : public estimator
+      class weighted_kurtosis_estimator final
+        : public copyable<weighted_kurtosis_estimator>
       {
       public:
         weighted_kurtosis_estimator (const char *, const octave_value_list&)

@@ -38,7 +38,8 @@ namespace boost_oct
   {
     namespace
     {
-      class weighted_mean_estimator final : public estimator
+      class weighted_mean_estimator final
+        : public copyable<weighted_mean_estimator>
       {
       public:
         weighted_mean_estimator (const char *, const octave_value_list&) { }

@@ -39,7 +39,8 @@ namespace boost_oct
       // The order is a compile-time parameter of the feature: one set type
       // per K.
       template <int K>
-      class weighted_moment_estimator final : public estimator
+      class weighted_moment_estimator final
+        : public copyable<weighted_moment_estimator<K>>
       {
       public:
         void add (const NDArray& data, const NDArray *weights) override

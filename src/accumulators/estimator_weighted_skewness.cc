@@ -37,7 +37,8 @@ namespace boost_oct
   {
     namespace
     {
-      class weighted_skewness_estimator final : public estimator
+      class weighted_skewness_estimator final
+        : public copyable<weighted_skewness_estimator>
       {
       public:
         weighted_skewness_estimator (const char *, const octave_value_list&)

@@ -38,7 +38,8 @@ namespace boost_oct
   {
     namespace
     {
-      class weighted_sum_estimator final : public estimator
+      class weighted_sum_estimator final
+        : public copyable<weighted_sum_estimator>
       {
       public:
         weighted_sum_estimator (const char *, const octave_value_list&) { }

@@ -72,7 +72,8 @@ namespace boost_oct
       };
 
       template <typename Method>
-      class weighted_variance_estimator final : public estimator
+      class weighted_variance_estimator final
+        : public copyable<weighted_variance_estimator<Method>>
       {
       public:
         void add (const NDArray& data, const NDArray *weights) override

@@ -52,6 +52,8 @@
 #include <boost/accumulators/statistics.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <typeindex>
 #include <typeinfo>
 #include <vector>
@@ -138,7 +140,9 @@ namespace boost_oct
       }
 
       // What a rule sees: the feature of INTO to change, and the same
-      // feature in BEFORE (INTO as it was) and FROM, with the two sets.
+      // feature as it was before the merge and in FROM, with the sets.
+      // BEFORE is INTO itself, read only for the features the rule's
+      // feature depends on, which are merged after it (merge_sets).
       template <typename Acc>
       struct sides
       {
@@ -394,12 +398,39 @@ namespace boost_oct
           double x;
           double w;
         };
+        // A full side bounds what the other brings in: an entry less
+        // extreme than the full side's least extreme entry is outranked by
+        // a whole tail of entries.  BOUND is that entry's value, or one
+        // that keeps everything where the side is not full.
+        const std::size_t cap = samples.size ();
+        const auto bound = [cap] (const std::vector<double>& v, std::size_t n)
+        {
+          double t = (std::is_same<LR, ba::right>::value
+                      ? -std::numeric_limits<double>::infinity ()
+                      : std::numeric_limits<double>::infinity ());
+          if (n == cap && n != 0)
+            {
+              t = v[0];
+              for (std::size_t k = 1; k < n; k++)
+                if (predicate () (t, v[k]))
+                  t = v[k];
+            }
+          return t;
+        };
+        const double into_bound = bound (samples, indices.size ());
+        const double from_bound = bound (from_samples, from_indices.size ());
+        // A tail of N entries holds them in the first N slots of its
+        // samples (INDICES orders those slots as a heap), so they are
+        // read in slot order, not through the heap.
         std::vector<entry> all;
         all.reserve (indices.size () + from_indices.size ());
-        for (std::size_t k : indices)
-          all.push_back (entry { samples[k], w ? (*w)[k] : 0. });
-        for (std::size_t k : from_indices)
-          all.push_back (entry { from_samples[k], from_w ? (*from_w)[k] : 0. });
+        for (std::size_t k = 0; k < indices.size (); k++)
+          if (! predicate () (from_bound, samples[k]))
+            all.push_back (entry { samples[k], w ? (*w)[k] : 0. });
+        for (std::size_t k = 0; k < from_indices.size (); k++)
+          if (! predicate () (into_bound, from_samples[k]))
+            all.push_back (entry { from_samples[k],
+                                   from_w ? (*from_w)[k] : 0. });
         const auto before = [] (const entry& p, const entry& q)
         {
           return predicate () (p.x, q.x);
@@ -410,6 +441,9 @@ namespace boost_oct
                               all.end (), before);
             all.resize (samples.size ());
           }
+        // The entries laid out as a heap in their slots, so that the
+        // slots in order (INDICES 0, 1, ...) are Boost's heap.
+        std::make_heap (all.begin (), all.end (), before);
         indices.resize (all.size ());
         for (std::size_t k = 0; k < all.size (); k++)
           {
@@ -418,11 +452,6 @@ namespace boost_oct
               (*w)[k] = all[k].w;
             indices[k] = k;
           }
-        std::make_heap (indices.begin (), indices.end (),
-                        [&samples] (std::size_t p, std::size_t q)
-                        {
-                          return predicate () (samples[p], samples[q]);
-                        });
         sorted = false;
       }
     }
@@ -431,19 +460,27 @@ namespace boost_oct
     template <typename Acc>
     void merge_sets (Acc& into, const Acc& from)
     {
-      const Acc before = into;
-      std::vector<const void *> b, f;
-      const_cast<Acc&> (before).visit ([&b] (auto& x) { b.push_back (&x); });
+      // A rule reads the values that the features its feature depends on
+      // held before the merge.  Those come earlier in the set, so the
+      // rules run from the last feature to the first, each reading its
+      // dependencies not yet merged: INTO is its own "before", uncopied
+      // (a tail of a million entries is not copied for a count).
+      std::vector<const void *> f;
       const_cast<Acc&> (from).visit ([&f] (auto& x) { f.push_back (&x); });
-      merge_detail::sides<Acc> s { &into, before, from };
+      const merge_detail::sides<Acc> s { &into, into, from };
+      std::vector<std::function<void ()>> steps;
       std::size_t i = 0;
       into.visit ([&] (auto& x)
       {
         using F = typename std::remove_reference<decltype (x)>::type;
-        merge_detail::rule (x, *static_cast<const F *> (b[i]),
-                            *static_cast<const F *> (f[i]), s, &x);
-        i++;
+        const F& b = *static_cast<const F *> (f[i++]);
+        steps.push_back ([&x, &b, &s] ()
+        {
+          merge_detail::rule (x, x, b, s, &x);
+        });
       });
+      for (auto k = steps.rbegin (); k != steps.rend (); ++k)
+        (*k) ();
     }
   }
 }

@@ -142,11 +142,14 @@ namespace boost_oct
     state_archive::check_indices (const std::vector<std::size_t>& indices,
                                   std::size_t samples) const
     {
-      std::vector<bool> seen (samples, false);
+      // A tail of N entries keeps them in its first N slots (it fills
+      // the slots in turn and then reuses them): its indices are those
+      // slots, each once.
+      std::vector<bool> seen (indices.size (), false);
       for (std::size_t i : indices)
         {
-          if (i >= samples || seen[i])
-            refuse ("a tail's index points outside its samples or twice "
+          if (i >= indices.size () || i >= samples || seen[i])
+            refuse ("a tail's index points outside its entries or twice "
                     "to one");
           seen[i] = true;
         }

@@ -432,10 +432,9 @@ namespace boost_oct
             const std::size_t n = v.size () * 8;
             if (! m_loading)
               {
-                const std::size_t at = m_out.size ();
-                m_out.resize (at + n);
-                if (n)
-                  std::memcpy (m_out.data () + at, v.data (), n);
+                const unsigned char *p
+                  = reinterpret_cast<const unsigned char *> (v.data ());
+                m_out.insert (m_out.end (), p, p + n);
                 return;
               }
             if (left () < n)
@@ -530,7 +529,7 @@ namespace boost_oct
       }
 
       // Where FEATURE lists the members of Boost's tail (sorted flag,
-      // indices, samples): every index points into the samples, once.
+      // indices, samples): every index names one of its filled slots, once.
       template <typename Feature>
       void check_tail (Feature& f) const;
 

@@ -284,6 +284,12 @@ namespace boost_oct
         std::vector<double> values, covariates;
         std::vector<std::uint64_t> seqs;
         if (! ar.loading ())
+          {
+            values.reserve (m_heap.size ());
+            covariates.reserve (m_heap.size ());
+            seqs.reserve (m_heap.size ());
+          }
+        if (! ar.loading ())
           for (const entry& e : m_heap)
             {
               values.push_back (e.value);
@@ -298,12 +304,13 @@ namespace boost_oct
         if (covariates.size () != values.size ()
             || seqs.size () != values.size ())
           ar.refuse ("the tail store's vectors differ in length");
-        std::vector<entry> heap (values.size ());
-        for (std::size_t j = 0; j < heap.size (); j++)
+        std::vector<entry> heap;
+        heap.reserve (values.size ());
+        for (std::size_t j = 0; j < values.size (); j++)
           {
             if (seqs[j] >= m_fed)
               ar.refuse ("the tail store holds a row not yet fed");
-            heap[j] = entry { values[j], covariates[j], seqs[j] };
+            heap.push_back (entry { values[j], covariates[j], seqs[j] });
           }
         if (! std::is_heap (heap.begin (), heap.end (), ranks_before))
           ar.refuse ("the tail store is not in heap order");
