@@ -1,0 +1,71 @@
+// Copyright (C) 2026 The octave-boost developers
+//
+// This file is part of the boost package for Octave.
+//
+// This program is free software: you can redistribute it and/or modify it
+// under the terms of the GNU General Public License as published by the
+// Free Software Foundation, either version 3 of the License, or (at your
+// option) any later version.
+//
+// This program is distributed in the hope that it will be useful, but
+// WITHOUT ANY WARRANTY; without even the implied warranty of
+// MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE.  See the GNU
+// General Public License for more details.
+//
+// You should have received a copy of the GNU General Public License along
+// with this program.  If not, see <https://www.gnu.org/licenses/>.
+
+// boost_accumulators_extended_p_square: the extended P^2 estimates of a list
+// of quantiles, in the order of the request.
+
+#include "extended_p_square_probabilities.h"
+
+namespace boost_oct
+{
+  namespace estimators
+  {
+    namespace
+    {
+      class extended_p_square_estimator final : public estimator
+      {
+      public:
+        extended_p_square_estimator (const char *who,
+                                     const octave_value_list& options)
+          : m_probs (probabilities (who, options, vector_msg)),
+            m_acc (extended_p_square_probabilities = m_probs.ascending)
+        { }
+
+        void add (const NDArray& data, const NDArray *) override
+        {
+          intake::each_sample (data, intake::feed_all (m_acc),
+                               m_probs.ascending.size ());
+        }
+
+        octave_value result (const char *, bool) override
+        {
+          return intake::row_in_request_order
+            (extract::extended_p_square (m_acc), m_probs);
+        }
+
+        void merge (const estimator&, const char *who) override
+        {
+          cannot_merge (who, "the extended P^2 markers of each stream follow the order of its own samples and cannot be combined");
+        }
+
+        void exchange (state_archive& ar) override
+        {
+          ar & m_acc;
+        }
+
+      private:
+        intake::probability_list m_probs;
+        accumulator_set<double, stats<tag::extended_p_square>> m_acc;
+      };
+    }
+
+    extern const kind extended_p_square
+      = kind ("boost_accumulators_extended_p_square",
+              make<extended_p_square_estimator>)
+          .options (1, 1);
+  }
+}
