@@ -24,6 +24,10 @@
 #define BOCT_INTAKE_ARGS_H
 
 #include "../frame/frame.h"
+#include "intake_arrays.h"
+#include "intake_numbers.h"
+#include "intake_options.h"
+#include "intake_words.h"
 
 #include <cstdint>
 #include <vector>
@@ -32,111 +36,9 @@ namespace boost_oct
 {
   namespace intake
   {
-    // ---- Arrays -------------------------------------------------------
-
-    // ARG as a real double array, MSG when it is not numeric or is complex.
-    // A double array comes back sharing the caller's data.
-    NDArray real_array (const char *who, const octave_value& arg,
-                        const char *msg);
-
-    // Argument 1, as a real double array.  A double array comes back
-    // sharing the caller's data; other numeric kinds are converted.
-    NDArray data (const char *who, const octave_value_list& args,
-                  const char *msg = "DATA must be a numeric matrix");
-
-    // Argument I as WEIGHTS, followed at once by the check that it has as
-    // many elements as DATA.
-    NDArray weights (const char *who, const octave_value_list& args, int i,
-                     const NDArray& data,
-                     const char *msg = "WEIGHTS must be a numeric matrix");
-
-    // Argument I as WEIGHTS of a row reader: one weight per DATA row.
-    NDArray row_weights (const char *who, const octave_value_list& args,
-                         int i, const NDArray& data);
-
-    // The column check of the row readers.
-    void need_two_columns (const char *who, const NDArray& data,
-                           const char *msg = "DATA must have at least 2 columns");
-
-    // Raises MSG when no sample was fed.
-    void require_samples (const char *who, std::uint64_t fed,
-                          const char *msg = "DATA contains only NaN values");
-
-    // ---- Options ------------------------------------------------------
-
-    // True when the call supplies argument I (counted from 0).
-    inline bool given (const octave_value_list& args, int i)
-    {
-      return i < args.length ();
-    }
-
-    // How an option is converted: by the host's conversion carrying the
-    // option's own message, or by the host's plain conversion and its own
-    // error.
-    enum class conversion { with_message, host };
-
-    // A counted option (cache size, number of bins or cells) at position
-    // I, DFLT when not supplied.  A value that is not one whole number >= 0
-    // (an array, complex, NaN, negative, fractional), or that is below
-    // LOWER_BOUND, raises MSG; with conversion::host a value of a kind the
-    // host cannot convert raises the host's error instead.
-    std::uint64_t counted (const char *who, const octave_value_list& args,
-                           int i, std::uint64_t dflt, const char *msg,
-                           std::uint64_t lower_bound = 0,
-                           conversion conv = conversion::with_message);
-
-    // The moment order K at position I: one whole number from 1 to 5.
-    int moment_order (const char *who, const octave_value_list& args, int i);
-
-    // A text option at position I that must be one of WORDS exactly, case
-    // and blanks included; returns the index of the word, DFLT when not
-    // supplied.  Any other text (or, with conversion::with_message, any
-    // non-text) raises MSG.
-    std::size_t word (const char *who, const octave_value_list& args, int i,
-                      std::initializer_list<const char *> words,
-                      const char *msg, std::size_t dflt = 0,
-                      conversion conv = conversion::with_message);
-
-    // A real scalar option at position I, DFLT when not supplied.  An
-    // array or a complex value raises MSG, the option's message; a value
-    // of a kind the host cannot convert raises MSG too with
-    // conversion::with_message, the host's own error with conversion::host.
-    // Its range is the caller's to check.
-    double real (const char *who, const octave_value_list& args, int i,
-                 double dflt, const char *msg,
-                 conversion conv = conversion::host);
-
-    // THRESHOLD at position I, DFLT when not supplied: a real scalar option
-    // with the message "THRESHOLD must be a numeric scalar".
-    double threshold (const char *who, const octave_value_list& args, int i,
-                      double dflt = 0,
-                      conversion conv = conversion::host);
-
     inline bool in_open_unit_interval (double p)
     {
       return p > 0 && p < 1;
-    }
-
-    // The METHOD option of the variance functions.
-    enum class variance_method { lazy, immediate };
-    variance_method method (const char *who, const octave_value_list& args,
-                            int i);
-    const char *method_name (variance_method m);
-
-    // Calls F with std::integral_constant<int, K> for the K given (1 to 5,
-    // as moment_order returns it), so that F can build the set for that
-    // compile-time order.
-    template <typename F>
-    decltype (auto) with_order (int k, F&& f)
-    {
-      switch (k)
-        {
-        case 1: return f (std::integral_constant<int, 1> ());
-        case 2: return f (std::integral_constant<int, 2> ());
-        case 3: return f (std::integral_constant<int, 3> ());
-        case 4: return f (std::integral_constant<int, 4> ());
-        default: return f (std::integral_constant<int, 5> ());
-        }
     }
 
     // ---- Quantile and distribution estimators ------------------------
