@@ -15,53 +15,19 @@
 // You should have received a copy of the GNU General Public License along
 // with this program.  If not, see <https://www.gnu.org/licenses/>.
 
-// Quantile and distribution estimators: the probability list's count and
-// the sizes of the estimators that hold a cache, bins or cells.
+// The density options and the cache size of a density estimator.
 
-#include "long_steps.h"
+#include "intake_density.h"
+#include "intake_memory.h"
+#include "intake_numbers.h"
+#include "intake_passes.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <numeric>
-
-#include <unistd.h>
 
 namespace boost_oct
 {
   namespace intake
   {
-    void
-    require_probabilities (const char *who, const NDArray& p)
-    {
-      const octave_idx_type m = p.numel ();
-      if (m == 0)
-        fail (who, "PROBABILITIES must contain at least one probability");
-      if (m > 20)
-        fail (who, "at most 20 probabilities are supported");
-      for (octave_idx_type i = 0; i < m; i++)
-        if (! in_open_unit_interval (p(i)))
-          fail (who, "PROBABILITIES must be in the range (0, 1)");
-    }
-
-    probability_list
-    ascending_probabilities (const NDArray& p)
-    {
-      const double *v = p.data ();
-      probability_list list;
-      list.position.resize (p.numel ());
-      std::iota (list.position.begin (), list.position.end (), 0);
-      std::stable_sort (list.position.begin (), list.position.end (),
-                        [v] (octave_idx_type a, octave_idx_type b)
-                        {
-                          return v[a] < v[b];
-                        });
-      list.ascending.reserve (p.numel ());
-      for (octave_idx_type i : list.position)
-        list.ascending.push_back (v[i]);
-      return list;
-    }
-
     // The number of elements I of DATA (and WEIGHTS, when not null) that
     // are kept, counted up to LIMIT.
     static std::uint64_t
@@ -107,54 +73,6 @@ namespace boost_oct
                    const NDArray& weights)
     {
       return kept_up_to (cache_size, data, &weights);
-    }
-
-    // The memory a call may take, in bytes: three quarters of what the
-    // system reports as available (Linux: MemAvailable in /proc/meminfo),
-    // the rest left to the session and to everything else that runs.
-    // Where the system does not tell, the physical memory; 2^40 where it
-    // does not tell that either.
-    static double
-    usable_memory ()
-    {
-      if (std::FILE *f = std::fopen ("/proc/meminfo", "r"))
-        {
-          char line[256];
-          double kb = -1;
-          while (std::fgets (line, sizeof line, f))
-            if (std::sscanf (line, "MemAvailable: %lf kB", &kb) == 1)
-              break;
-          std::fclose (f);
-          if (kb >= 0)
-            return 0.75 * kb * 1024;
-        }
-#if defined (_SC_PHYS_PAGES) && defined (_SC_PAGESIZE)
-      const long pages = sysconf (_SC_PHYS_PAGES);
-      const long page = sysconf (_SC_PAGESIZE);
-      if (pages > 0 && page > 0)
-        return static_cast<double> (pages) * static_cast<double> (page);
-#endif
-      return 1099511627776.0;
-    }
-
-    bool
-    scratch_fits (double bytes)
-    {
-      return bytes <= usable_memory ();
-    }
-
-    void
-    require_memory (const char *who, const char *option,
-                    std::uint64_t entries, std::uint64_t extra,
-                    std::uint64_t bytes)
-    {
-      // In doubles: ENTRIES + EXTRA may pass 2^64, and an estimate to a
-      // few digits is all the comparison needs.
-      const double need = ((static_cast<double> (entries)
-                            + static_cast<double> (extra))
-                           * static_cast<double> (bytes));
-      if (! (need <= usable_memory ()))
-        fail (who, "%s is too large for the memory of this machine", option);
     }
   }
 }
