@@ -47,7 +47,8 @@
 // intake_density.h (the density options) and intake_memory.h (the memory
 // checks).  Then intake_passes.h (the passes and their feeders, with the
 // interrupt polling) and intake_results.h (building the values returned).
-// The bounded store of tail rows is in tail.h.
+// The tail options are in intake_tail.h, which tail.h includes with the
+// bounded store of tail rows.
 
 #ifndef BOCT_SAMPLE_INTAKE_H
 #define BOCT_SAMPLE_INTAKE_H
