@@ -17,7 +17,7 @@
 
 // DATA, WEIGHTS and the no-sample check.
 
-#include "sample_intake.h"
+#include "intake_arrays.h"
 
 namespace boost_oct
 {

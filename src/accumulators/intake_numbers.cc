@@ -17,7 +17,7 @@
 
 // Numeric options: counted options, the moment order and real scalars.
 
-#include "sample_intake.h"
+#include "intake_numbers.h"
 
 #include <cmath>
 #include <cstdint>

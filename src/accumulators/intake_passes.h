@@ -24,7 +24,7 @@
 #ifndef BOCT_INTAKE_PASSES_H
 #define BOCT_INTAKE_PASSES_H
 
-#include "intake_args.h"
+#include "../frame/frame.h"
 
 #include <octave/quit.h>
 

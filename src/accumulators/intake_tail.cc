@@ -17,7 +17,9 @@
 
 // The tail side and the tail cache size.
 
-#include "tail.h"
+#include "intake_tail.h"
+#include "intake_numbers.h"
+#include "intake_words.h"
 
 #include <string>
 

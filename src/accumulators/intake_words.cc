@@ -17,7 +17,7 @@
 
 // Text options compared with a fixed list of words.
 
-#include "sample_intake.h"
+#include "intake_words.h"
 
 #include <string>
 

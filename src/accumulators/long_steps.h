@@ -36,6 +36,7 @@
 #ifndef BOCT_LONG_STEPS_H
 #define BOCT_LONG_STEPS_H
 
+#include "intake_memory.h"
 #include "sample_intake.h"
 #include "state.h"
 
@@ -133,10 +134,6 @@ namespace boost_oct
        std::void_t<decltype (std::declval<Estimator&> ()
                              .serialize (std::declval<State&> (), 0u))>>
       : std::true_type { };
-
-    // True when a sort needing BYTES bytes of scratch memory beside the
-    // estimator may take them (see require_memory).
-    bool scratch_fits (double bytes);
 
     // ---- Tail: the sort of its first read -----------------------------
 

@@ -36,15 +36,30 @@
 //   return intake::record ().add ("quantile", extract::p_square_quantile (p))
 //                           .add ("weighted_quantile", ...);
 //
-// The intake is in three parts: intake_args.h (reading and checking the
-// arguments), intake_passes.h (the passes and their feeders, with the
+// The intake is in three parts.  The argument readers convert and check
+// DATA and WEIGHTS, read the options (one number, a method or side name, a
+// list of probabilities) with the function's own messages, and check that
+// the caches and bins an option asks for fit into memory; each of their
+// headers declares what the source of the same name defines:
+// intake_arrays.h (DATA and WEIGHTS), intake_numbers.h and intake_words.h
+// (numeric and text options; intake_options.h, inline only, holds what
+// both share), intake_probabilities.h (a list of probabilities),
+// intake_density.h (the density options) and intake_memory.h (the memory
+// checks).  Then intake_passes.h (the passes and their feeders, with the
 // interrupt polling) and intake_results.h (building the values returned).
-// The bounded store of tail rows is in tail.h.
+// The tail options are in intake_tail.h, which tail.h includes with the
+// bounded store of tail rows.
 
 #ifndef BOCT_SAMPLE_INTAKE_H
 #define BOCT_SAMPLE_INTAKE_H
 
-#include "intake_args.h"
+#include "intake_arrays.h"
+#include "intake_density.h"
+#include "intake_memory.h"
+#include "intake_numbers.h"
+#include "intake_options.h"
+#include "intake_probabilities.h"
+#include "intake_words.h"
 #include "intake_passes.h"
 #include "intake_results.h"
 
