@@ -18,7 +18,7 @@
 
 #include "date_time_args.h"
 
-namespace dates = boost_oct::dates;
+namespace dates = boost_oct::date_time;
 
 BOCT_DEFUN (boost_date_day_of_week, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{dow} =} boost_date_day_of_week (@var{d})

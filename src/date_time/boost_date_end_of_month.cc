@@ -18,7 +18,7 @@
 
 #include "date_time_args.h"
 
-namespace dates = boost_oct::dates;
+namespace dates = boost_oct::date_time;
 
 BOCT_DEFUN (boost_date_end_of_month, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{e} =} boost_date_end_of_month (@var{d})

@@ -18,7 +18,7 @@
 
 #include "date_time_args.h"
 
-namespace dates = boost_oct::dates;
+namespace dates = boost_oct::date_time;
 
 BOCT_DEFUN (boost_date_gregorian_from_day_number, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{date} =} boost_date_gregorian_from_day_number (@var{day_number})

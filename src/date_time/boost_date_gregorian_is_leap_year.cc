@@ -18,7 +18,7 @@
 
 #include "date_time_args.h"
 
-namespace dates = boost_oct::dates;
+namespace dates = boost_oct::date_time;
 
 BOCT_DEFUN (boost_date_gregorian_is_leap_year, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_date_gregorian_is_leap_year (@var{year})

@@ -18,7 +18,7 @@
 
 #include "date_time_args.h"
 
-namespace dates = boost_oct::dates;
+namespace dates = boost_oct::date_time;
 
 BOCT_DEFUN (boost_date_minus_date, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{days} =} boost_date_minus_date (@var{a}, @var{b})

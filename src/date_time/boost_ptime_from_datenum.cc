@@ -18,7 +18,7 @@
 
 #include "date_time_args.h"
 
-namespace dates = boost_oct::dates;
+namespace dates = boost_oct::date_time;
 
 BOCT_DEFUN (boost_ptime_from_datenum, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{p} =} boost_ptime_from_datenum (@var{n})

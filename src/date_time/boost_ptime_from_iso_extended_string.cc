@@ -18,7 +18,7 @@
 
 #include "date_time_args.h"
 
-namespace dates = boost_oct::dates;
+namespace dates = boost_oct::date_time;
 
 BOCT_DEFUN (boost_ptime_from_iso_extended_string, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{p} =} boost_ptime_from_iso_extended_string (@var{text})

@@ -19,7 +19,7 @@
 #include "date_time_args.h"
 #include "../time_duration/time_duration_record.h"
 
-namespace dates = boost_oct::dates;
+namespace dates = boost_oct::date_time;
 
 BOCT_DEFUN (boost_ptime_minus_ptime, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td} =} boost_ptime_minus_ptime (@var{a}, @var{b})
@@ -46,7 +46,7 @@ td = boost_ptime_minus_ptime ("2027-01-01 00:30:00", "2026-12-31 23:00:00.5")
 {
   boost_oct::nargin_at_least (args, 2);
   const dates::two_ptimes a (who, args);
-  return boost_oct::td::each_record (a.size, boost_oct::td::records::full,
+  return boost_oct::time_duration::each_record (a.size, boost_oct::time_duration::records::full,
                                      [&] (octave_idx_type i)
   {
     const auto first = a.a (i);

@@ -18,7 +18,7 @@
 
 #include "date_time_args.h"
 
-namespace dates = boost_oct::dates;
+namespace dates = boost_oct::date_time;
 
 BOCT_DEFUN (boost_ptime_to_simple_string, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{text} =} boost_ptime_to_simple_string (@var{p})

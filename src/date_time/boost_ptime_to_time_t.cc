@@ -18,7 +18,7 @@
 
 #include "date_time_args.h"
 
-namespace dates = boost_oct::dates;
+namespace dates = boost_oct::date_time;
 
 BOCT_DEFUN (boost_ptime_to_time_t, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{t} =} boost_ptime_to_time_t (@var{p})

@@ -18,7 +18,7 @@
 
 #include "date_time_args.h"
 
-namespace dates = boost_oct::dates;
+namespace dates = boost_oct::date_time;
 
 BOCT_DEFUN (boost_ptime_utc_to_local, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{q} =} boost_ptime_utc_to_local (@var{p}, @var{tz})

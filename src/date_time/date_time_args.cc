@@ -24,7 +24,7 @@
 
 namespace boost_oct
 {
-  namespace dates
+  namespace date_time
   {
     broken_down_times::broken_down_times (const char *who,
                                           const octave_value& v,
@@ -60,7 +60,7 @@ namespace pt = boost::posix_time;
 
 namespace boost_oct
 {
-  namespace dates
+  namespace date_time
   {
     namespace
     {
@@ -449,8 +449,8 @@ namespace boost_oct
               "and 'time_of_day'", name);
       m_form = form::record;
       m_date.emplace (who, octave_value_list (date), 0, "field 'date'", size);
-      m_time.emplace (td::parse_time_duration (who, octave_value_list (tod),
-                                               0, 1, size));
+      m_time.emplace (time_duration::parse_time_duration
+                        (who, octave_value_list (tod), 0, 1, size));
     }
 
     pt::ptime
@@ -532,7 +532,8 @@ namespace boost_oct
     ptime_and_duration::ptime_and_duration (const char *who,
                                             const octave_value_list& args)
       : size (who), p (who, argument (who, args, 0, "P"), "P", size),
-        td (td::parse_time_duration (who, args, 1, args.length (), size))
+        td (time_duration::parse_time_duration (who, args, 1, args.length (),
+                                                size))
     { }
 
     two_ptimes::two_ptimes (const char *who, const octave_value_list& args)

@@ -79,7 +79,7 @@
 
 namespace boost_oct
 {
-  namespace dates
+  namespace date_time
   {
     // The broken-down time struct V, element by element: "tm_year",
     // "tm_mon" and "tm_mday", which it must have, then, WITH_TIME_OF_DAY,
@@ -267,7 +267,7 @@ namespace boost_oct
       const char *m_name;
       form m_form;
       std::optional<date_values> m_date;        // a record's date ...
-      std::optional<td::durations> m_time;      // ... and time of day
+      std::optional<time_duration::durations> m_time;  // ... and time of day
       std::optional<octave_map> m_records;      // a struct array
       std::optional<ptime_texts> m_texts;
     };
@@ -352,7 +352,7 @@ namespace boost_oct
       ptime_and_duration (const char *who, const octave_value_list& args);
       common_size size;
       ptime_values p;
-      td::durations td;
+      time_duration::durations td;
     };
 
     // Two points in time A and B.

@@ -30,7 +30,7 @@ namespace pt = boost::posix_time;
 
 namespace boost_oct
 {
-  namespace dates
+  namespace date_time
   {
     namespace
     {

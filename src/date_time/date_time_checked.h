@@ -40,7 +40,7 @@
 
 namespace boost_oct
 {
-  namespace dates
+  namespace date_time
   {
     // Microsecond ticks of a day.
     const std::int64_t ticks_per_day = std::int64_t (86400) * 1000000;

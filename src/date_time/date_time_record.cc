@@ -26,7 +26,7 @@ namespace pt = boost::posix_time;
 
 namespace boost_oct
 {
-  namespace dates
+  namespace date_time
   {
     namespace
     {
@@ -54,7 +54,8 @@ namespace boost_oct
     }
 
     ptime_records::ptime_records (const char *who, const common_size& size)
-      : m_who (who), m_dates (size), m_times (size, td::records::full)
+      : m_who (who), m_dates (size),
+        m_times (size, time_duration::records::full)
     { }
 
     void

@@ -35,7 +35,7 @@
 
 namespace boost_oct
 {
-  namespace dates
+  namespace date_time
   {
     // The date records of a call; element I holds the date set at I.
     class date_records
@@ -85,7 +85,7 @@ namespace boost_oct
     private:
       const char *m_who;
       date_records m_dates;
-      td::records m_times;
+      time_duration::records m_times;
     };
 
     // Run OP (i), which gives a date (respectively a point in time), for

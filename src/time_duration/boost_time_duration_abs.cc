@@ -19,7 +19,7 @@
 #include "time_duration_args.h"
 #include "time_duration_record.h"
 
-namespace td = boost_oct::td;
+namespace td = boost_oct::time_duration;
 
 BOCT_DEFUN (boost_time_duration_abs, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td_out} =} boost_time_duration_abs (@var{td})

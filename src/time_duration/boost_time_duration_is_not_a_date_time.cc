@@ -18,7 +18,7 @@
 
 #include "time_duration_args.h"
 
-namespace td = boost_oct::td;
+namespace td = boost_oct::time_duration;
 
 BOCT_DEFUN (boost_time_duration_is_not_a_date_time, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tf} =} boost_time_duration_is_not_a_date_time (@var{td})

@@ -19,7 +19,7 @@
 #include "time_duration_args.h"
 #include "time_duration_record.h"
 
-namespace td = boost_oct::td;
+namespace td = boost_oct::time_duration;
 
 BOCT_DEFUN (boost_time_duration_multiply_by_days, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td} =} boost_time_duration_multiply_by_days (@var{td}, @var{multiplier})

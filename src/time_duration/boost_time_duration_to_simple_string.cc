@@ -19,7 +19,7 @@
 #include "time_duration_args.h"
 #include "time_duration_record.h"
 
-namespace td = boost_oct::td;
+namespace td = boost_oct::time_duration;
 
 BOCT_DEFUN (boost_time_duration_to_simple_string, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{str} =} boost_time_duration_to_simple_string (@var{td})

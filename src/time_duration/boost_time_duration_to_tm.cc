@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace td = boost_oct::td;
+namespace td = boost_oct::time_duration;
 
 BOCT_DEFUN (boost_time_duration_to_tm, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{tm_struct} =} boost_time_duration_to_tm (@var{hours}, @var{minutes}, @var{seconds})

@@ -18,7 +18,7 @@
 
 #include "time_duration_args.h"
 
-namespace td = boost_oct::td;
+namespace td = boost_oct::time_duration;
 
 BOCT_DEFUN (boost_time_duration_total_microseconds, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{total_us} =} boost_time_duration_total_microseconds (@var{td})

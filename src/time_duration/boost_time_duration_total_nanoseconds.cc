@@ -18,7 +18,7 @@
 
 #include "time_duration_args.h"
 
-namespace td = boost_oct::td;
+namespace td = boost_oct::time_duration;
 
 BOCT_DEFUN (boost_time_duration_total_nanoseconds, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{total_ns} =} boost_time_duration_total_nanoseconds (@var{td})

@@ -19,7 +19,7 @@
 #include "../frame/frame.h"
 #include "time_duration_record.h"
 
-namespace td = boost_oct::td;
+namespace td = boost_oct::time_duration;
 
 BOCT_DEFUN (boost_time_duration_unit, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{td_unit} =} boost_time_duration_unit ()

@@ -31,7 +31,7 @@ namespace pt = boost::posix_time;
 
 namespace boost_oct
 {
-  namespace td
+  namespace time_duration
   {
     namespace
     {
@@ -324,6 +324,66 @@ namespace boost_oct
       if (parse_plain (text, &td))
         return td;
       return read_delimited (m_who, text);
+    }
+
+    pt::time_duration
+    read_iso_text (const char *who, const std::string& text)
+    {
+      for (int i = 0; i < 5; i++)
+        if (text == special_names[i])
+          return pt::time_duration (special_values[i]);
+      if (text == "+infinity")
+        return pt::time_duration (pt::pos_infin);
+      if (text == "-infinity")
+        return pt::time_duration (pt::neg_infin);
+      if (text == "not-a-date-time")
+        return pt::time_duration (pt::not_a_date_time);
+      const auto digit = [] (char c) { return c >= '0' && c <= '9'; };
+      const char *p = text.c_str ();
+      const char *const end = p + text.size ();
+      const bool negative = p < end && *p == '-';
+      if (negative)
+        p++;
+      const char *const first = p;
+      while (p < end && digit (*p))
+        p++;
+      const std::ptrdiff_t n = p - first;
+      bool ok = n >= 6;
+      std::int64_t fraction = 0;
+      if (ok && p < end)
+        {
+          ok = *p == '.' && p + 1 < end;
+          int k = 0;
+          for (p++; ok && p < end; p++, k++)
+            {
+              ok = digit (*p);
+              if (k < 6)
+                fraction = fraction * 10 + (*p - '0');
+            }
+          for (; k < 6; k++)
+            fraction *= 10;
+        }
+      const auto two = [] (const char *q) { return (q[0] - '0') * 10
+                                                   + (q[1] - '0'); };
+      const int minutes = ok ? two (first + n - 4) : 0;
+      const int seconds = ok ? two (first + n - 2) : 0;
+      if (! ok || minutes > 59 || seconds > 59)
+        fail (who, "'%s' is not a duration such as 013000 or -1234500.25",
+              text.c_str ());
+      // More than 12 digits of hours is beyond the tick range anyway; up
+      // to 12 the tick count fits 128 bits.
+      if (n - 4 > 12)
+        fail (who, "%s", out_of_range);
+      __int128 hours = 0;
+      for (const char *q = first; q < first + n - 4; q++)
+        hours = hours * 10 + (*q - '0');
+      const __int128 size
+        = (hours * 3600 + minutes * 60 + seconds)
+          * pt::time_duration::ticks_per_second () + fraction;
+      const __int128 t = negative ? -size : size;
+      if (t < min_ordinary_ticks || t > max_ordinary_ticks)
+        fail (who, "%s", out_of_range);
+      return from_ticks (std::int64_t (t)).or_fail (who);
     }
 
     durations

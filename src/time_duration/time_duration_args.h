@@ -30,6 +30,7 @@
 
 #include <exception>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The list of accepted forms in the help text of every function that
@@ -93,7 +94,7 @@
 
 namespace boost_oct
 {
-  namespace td
+  namespace time_duration
   {
     // Which duration of the call an argument group gives: the only one,
     // or the first or second of two (TD1, TD2 in messages).
@@ -266,6 +267,42 @@ namespace boost_oct
     private:
       common_size m_size;
       durations m_td;
+    };
+
+    // A duration from its ISO text, "[-]HHMMSS[.ffffff]" as to_iso_string
+    // writes it: hours of two digits or more (all digits before the last
+    // four), minutes and seconds of two digits each below 60, a fraction of
+    // any number of digits cut to six; or a special value's name or the
+    // text written for it ("+infinity", "-infinity", "not-a-date-time").
+    // Any other text raises "WHO: 'TEXT' is not a duration such as 013000
+    // or -1234500.25"; a duration beyond the tick range "WHO:
+    // time_duration is out of range".
+    boost::posix_time::time_duration read_iso_text (const char *who,
+                                                    const std::string& text);
+
+    // The ISO texts of TEXT at position 0, one or a cell array of them:
+    // OP (TD).
+    class iso_texts
+    {
+    public:
+      iso_texts (const char *who, const octave_value_list& args)
+        : m_who (who), m_size (who), m_texts (who, args (0), "TEXT")
+      {
+        m_size.take (m_texts);
+      }
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        return op (read_iso_text (m_who, m_texts.text (i)));
+      }
+
+    private:
+      const char *m_who;
+      common_size m_size;
+      text_items m_texts;
     };
 
     // Two durations, split by split_two_items: OP (TD1, TD2).

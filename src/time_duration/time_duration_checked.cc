@@ -21,7 +21,7 @@ namespace pt = boost::posix_time;
 
 namespace boost_oct
 {
-  namespace td
+  namespace time_duration
   {
     const char out_of_range[] = "time_duration is out of range";
     const char special_value[] = "time_duration is a special value";

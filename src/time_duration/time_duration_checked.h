@@ -36,7 +36,7 @@
 
 namespace boost_oct
 {
-  namespace td
+  namespace time_duration
   {
     typedef boost::posix_time::time_duration duration;
     typedef outcome<duration> checked_duration;
@@ -81,6 +81,12 @@ namespace boost_oct
     // -TD and |TD| (Boost's invert_sign () and abs ()).
     checked_duration invert_sign (const duration& td);
     checked_duration abs (const duration& td);
+
+    // TD itself, special or not.
+    inline duration as_is (const duration& td)
+    {
+      return td;
+    }
 
     // TD itself where it is ordinary; a special value fails.
     checked_duration ordinary (const duration& td);

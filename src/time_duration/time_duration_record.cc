@@ -22,7 +22,7 @@
 
 namespace boost_oct
 {
-  namespace td
+  namespace time_duration
   {
     namespace
     {

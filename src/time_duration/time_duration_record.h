@@ -31,7 +31,7 @@
 
 namespace boost_oct
 {
-  namespace td
+  namespace time_duration
   {
     // Fields "hours", "minutes", "seconds", "fractional_seconds"
     // (microseconds) and "total_seconds", each Boost's accessor of TD

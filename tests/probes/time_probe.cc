@@ -29,7 +29,7 @@
 #include <boost/date_time/time_parsing.hpp>
 
 namespace pt = boost::posix_time;
-namespace td = boost_oct::td;
+namespace td = boost_oct::time_duration;
 
 static octave_value
 describe (const pt::time_duration& t)
@@ -120,7 +120,7 @@ not-a-date-time).
       // +infinity, the one below it not-a-date-time).
       const int64NDArray ticks = rest(0).int64_array_value ();
       size.take (rest(0));
-      return boost_oct::dates::each_ptime (who, size, [&] (octave_idx_type i)
+      return boost_oct::date_time::each_ptime (who, size, [&] (octave_idx_type i)
       {
         const std::int64_t k = ticks(i).value ();
         if (k == INT64_MIN)
