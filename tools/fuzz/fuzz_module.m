@@ -329,6 +329,8 @@ function args = gen_time_duration (roles, n, shape)
         args = [args, td_group(shape)];
       case "i"
         args{end+1} = numbers_of (arg_shape (shape), @td_integer);
+      case "x"
+        args{end+1} = texts_of (arg_shape (shape), @td_iso_text);
       otherwise
         args{end+1} = numbers_of (arg_shape (shape), @td_number);
     endswitch
@@ -352,6 +354,16 @@ function s = td_text ()
              "'999999999:9999:9999.9999999'", "'+1:2:3'", "'+infinity'", ...
              "'-infinity'", "'2562047788:00:54.775805'", "'-2562047788:00:54.775807'", ...
              "'9223372036854775807:0:0'", "'99999999999999999999'", "'3000000000-1,2.5'"});
+endfunction
+
+## An ISO duration text: well formed, at the range's ends, or nearly so.
+function s = td_iso_text ()
+  s = pick ({"'013000'", "'-013000.25'", "'1230405'", "'000000.1234567'", ...
+             "'25620477880054.775805'", "'-25620477880054.775807'", ...
+             "'25620477880054.775806'", "'99999999999999999999990000'", ...
+             "'016000'", "'13000'", "'0130'", "'013000.'", "'+013000'", ...
+             "'+infinity'", "'-infinity'", "'not-a-date-time'", "'pos_infin'", ...
+             "'01:30:00'", "''", "'-'", "'0000000000000000000000000000000000000000'"});
 endfunction
 
 ## The record of a special value, as the functions return it.

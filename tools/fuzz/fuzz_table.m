@@ -55,7 +55,8 @@ function info = fuzz_table (name)
   elementwise = {"time_duration", "date_time", "chrono_duration"};
 
   ## Counts and roles: pattern, min, max, roles.  Role letters by family:
-  ##   time_duration    d one duration (any form), i an integer, n a number
+  ##   time_duration    d one duration (any form), i an integer, n a number,
+  ##                    x an ISO duration text
   ##   date_time        s a tm struct, t seconds since 1970, j a day
   ##                    number, y a year, m a month, D a date (any form),
   ##                    P a point in time (any form), X a date or
@@ -75,6 +76,7 @@ function info = fuzz_table (name)
     '^boost_time_duration_(eq|ne|lt|le|gt|ge)$',               2, 8, 'dd'
     '^boost_time_duration_(multiply|divide)_by_days$',         2, 5, 'di'
     '^boost_time_duration_to_tm$',                             3, 3, 'nnn'
+    '^boost_time_duration_from_iso_string$',                   1, 1, 'x'
     '^boost_time_duration_',                                   1, 4, 'd'
     ## dates and points in time
     '^boost_ptime_from_ftime$',                                0, 2, 'nn'
