@@ -106,6 +106,28 @@ namespace boost_oct
       return r.value ();
     }
 
+    // The same over the reader R (the frame's reader contract): OP is
+    // given the decoded arguments of each element and gives a date
+    // (respectively a point in time) or its outcome, whose failure raises
+    // "WHO: WHY".
+    template <typename Reader, typename Op>
+    octave_value each_date (const char *who, const Reader& r, Op&& op)
+    {
+      return each_date (r.size (), [&] (octave_idx_type i)
+      {
+        return value_or_fail (who, r.at (i, op));
+      });
+    }
+
+    template <typename Reader, typename Op>
+    octave_value each_ptime (const char *who, const Reader& r, Op&& op)
+    {
+      return each_ptime (who, r.size (), [&] (octave_idx_type i)
+      {
+        return value_or_fail (who, r.at (i, op));
+      });
+    }
+
     // How a date or a point in time is written, or read: Boost's
     // to_simple_string "2026-Dec-13 10:15:30.250000", to_iso_string
     // "20261213T101530.250000", to_iso_extended_string
