@@ -40,10 +40,7 @@ dow = boost_date_day_of_week ("2026-12-13")
 {
   boost_oct::nargin_at_least (args, 1);
   const dates::one_date a (who, args);
-  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
-  {
-    return dates::day_of_week (a.d (i));
-  });
+  return boost_oct::each_real (who, a, dates::day_of_week);
 }
 
 /*

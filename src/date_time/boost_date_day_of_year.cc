@@ -39,10 +39,7 @@ doy = boost_date_day_of_year (2024, 12, 31)
 {
   boost_oct::nargin_at_least (args, 1);
   const dates::one_date a (who, args);
-  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
-  {
-    return dates::day_of_year (a.d (i));
-  });
+  return boost_oct::each_real (who, a, dates::day_of_year);
 }
 
 /*

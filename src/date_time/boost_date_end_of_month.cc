@@ -40,10 +40,7 @@ e = boost_date_end_of_month ("2024-02-10")
 {
   boost_oct::nargin_at_least (args, 1);
   const dates::one_date a (who, args);
-  return dates::each_date (a.size, [&] (octave_idx_type i)
-  {
-    return dates::end_of_month (a.d (i));
-  });
+  return dates::each_date (who, a, dates::end_of_month);
 }
 
 /*

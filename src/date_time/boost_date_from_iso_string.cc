@@ -55,7 +55,10 @@ d = boost_date_from_iso_string ("20261213")
   boost_oct::nargin_exactly (args, 1);
   const dates::one_text<boost::gregorian::date> a
     (who, args, dates::text_format::iso, dates::parse_date);
-  return dates::each_date (a.size, a.text);
+  return dates::each_date (who, a, [] (const boost::gregorian::date& d)
+  {
+    return d;
+  });
 }
 
 /*

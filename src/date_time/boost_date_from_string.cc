@@ -59,7 +59,10 @@ d = boost_date_from_string ("2026-Dec-13")
   boost_oct::nargin_exactly (args, 1);
   const dates::one_text<boost::gregorian::date> a
     (who, args, dates::text_format::simple, dates::parse_date);
-  return dates::each_date (a.size, a.text);
+  return dates::each_date (who, a, [] (const boost::gregorian::date& d)
+  {
+    return d;
+  });
 }
 
 /*

@@ -51,9 +51,9 @@ d = boost_date_from_tm (tm);
 {
   boost_oct::nargin_at_least (args, 1);
   const dates::one_tm a (who, args, false);
-  return dates::each_date (a.size, [&] (octave_idx_type i)
+  return dates::each_date (who, a, [] (const dates::broken_down_time& tm)
   {
-    return dates::date_of_tm (a.tm (i));
+    return dates::date_of_tm (tm);
   });
 }
 

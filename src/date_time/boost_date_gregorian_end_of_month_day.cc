@@ -49,11 +49,7 @@ boost_date_gregorian_end_of_month_day (2002, 1)
 {
   boost_oct::nargin_exactly (args, 2);
   const dates::two_numbers a (who, args, "year", "month");
-  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
-  {
-    const double year = a.x.finite (i);
-    return dates::end_of_month_day (year, a.y.finite (i));
-  });
+  return boost_oct::each_real (who, a, dates::end_of_month_day);
 }
 
 /*

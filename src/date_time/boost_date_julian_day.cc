@@ -42,10 +42,7 @@ jd = boost_date_julian_day (2000, 1, 1)
 {
   boost_oct::nargin_at_least (args, 1);
   const dates::one_date a (who, args);
-  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
-  {
-    return dates::julian_day (a.d (i));
-  });
+  return boost_oct::each_real (who, a, dates::julian_day);
 }
 
 /*

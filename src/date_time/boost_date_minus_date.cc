@@ -42,11 +42,7 @@ days = boost_date_minus_date ("2027-01-01", 2026, 12, 13)
 {
   boost_oct::nargin_at_least (args, 2);
   const dates::two_dates a (who, args);
-  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
-  {
-    const auto first = a.a (i);
-    return dates::days_between (first, a.b (i));
-  });
+  return boost_oct::each_real (who, a, dates::days_between);
 }
 
 /*

@@ -41,10 +41,7 @@ mjd = boost_date_modjulian_day ("1858-11-17")
 {
   boost_oct::nargin_at_least (args, 1);
   const dates::one_date a (who, args);
-  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
-  {
-    return dates::modjulian_day (a.d (i));
-  });
+  return boost_oct::each_real (who, a, dates::modjulian_day);
 }
 
 /*

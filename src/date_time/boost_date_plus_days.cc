@@ -46,12 +46,8 @@ e = boost_date_plus_days ("2026-12-13", 30)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 2);
-  const dates::date_and_number a (who, args);
-  return dates::each_date (a.size, [&] (octave_idx_type i)
-  {
-    const auto d = a.d (i);
-    return dates::plus_days (d, a.n.real (i));
-  });
+  const dates::date_and_number a (who, args, &boost_oct::numbers::real);
+  return dates::each_date (who, a, dates::plus_days);
 }
 
 /*

@@ -40,9 +40,9 @@ boost_date_to_iso_string ("2026-Dec-13")
 {
   boost_oct::nargin_at_least (args, 1);
   const dates::one_date a (who, args);
-  return boost_oct::each_text (a.size, [&] (octave_idx_type i)
+  return boost_oct::each_text (who, a, [] (const boost::gregorian::date& d)
   {
-    return dates::date_text (a.d (i), dates::text_format::iso);
+    return dates::date_text (d, dates::text_format::iso);
   });
 }
 

@@ -42,10 +42,7 @@ week = boost_date_week_number ("2026-12-13")
 {
   boost_oct::nargin_at_least (args, 1);
   const dates::one_date a (who, args);
-  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
-  {
-    return dates::week_number (a.d (i));
-  });
+  return boost_oct::each_real (who, a, dates::week_number);
 }
 
 /*

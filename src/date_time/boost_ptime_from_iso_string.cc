@@ -64,7 +64,10 @@ p = boost_ptime_from_iso_string ("20261213T101530.25")
   boost_oct::nargin_exactly (args, 1);
   const dates::one_text<boost::posix_time::ptime> a
     (who, args, dates::text_format::iso, dates::parse_ptime);
-  return dates::each_ptime (who, a.size, a.text);
+  return dates::each_ptime (who, a, [] (const boost::posix_time::ptime& p)
+  {
+    return p;
+  });
 }
 
 /*

@@ -66,7 +66,10 @@ p = boost_ptime_from_string ("2026-12-13 10:15:30.25")
   boost_oct::nargin_exactly (args, 1);
   const dates::one_text<boost::posix_time::ptime> a
     (who, args, dates::text_format::simple, dates::parse_ptime);
-  return dates::each_ptime (who, a.size, a.text);
+  return dates::each_ptime (who, a, [] (const boost::posix_time::ptime& p)
+  {
+    return p;
+  });
 }
 
 /*

@@ -67,9 +67,9 @@ pt = boost_ptime_from_tm (tm);
 {
   boost_oct::nargin_at_least (args, 1);
   const dates::one_tm a (who, args, true);
-  return dates::each_ptime (who, a.size, [&] (octave_idx_type i)
+  return dates::each_ptime (who, a, [&] (const dates::broken_down_time& tm)
   {
-    return dates::ptime_of_tm (who, a.tm (i));
+    return dates::ptime_of_tm (who, tm);
   });
 }
 

@@ -46,12 +46,8 @@ td = boost_ptime_minus_ptime ("2027-01-01 00:30:00", "2026-12-31 23:00:00.5")
 {
   boost_oct::nargin_at_least (args, 2);
   const dates::two_ptimes a (who, args);
-  return boost_oct::time_duration::each_record (a.size, boost_oct::time_duration::records::full,
-                                     [&] (octave_idx_type i)
-  {
-    const auto first = a.a (i);
-    return dates::difference (first, a.b (i));
-  });
+  return boost_oct::time_duration::each_record
+    (who, a, boost_oct::time_duration::records::full, dates::difference);
 }
 
 /*

@@ -56,11 +56,7 @@ q = boost_ptime_minus_time_duration ("2027-01-01 00:30:00", "01:30:00")
 {
   boost_oct::nargin_at_least (args, 2);
   const dates::ptime_and_duration a (who, args);
-  return dates::each_ptime (who, a.size, [&] (octave_idx_type i)
-  {
-    const auto p = a.p (i);
-    return dates::minus_duration (p, a.td (i));
-  });
+  return dates::each_ptime (who, a, dates::minus_duration);
 }
 
 /*

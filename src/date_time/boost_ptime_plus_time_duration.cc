@@ -56,11 +56,7 @@ q = boost_ptime_plus_time_duration ("2026-12-31 23:00:00", 1, 30, 0)
 {
   boost_oct::nargin_at_least (args, 2);
   const dates::ptime_and_duration a (who, args);
-  return dates::each_ptime (who, a.size, [&] (octave_idx_type i)
-  {
-    const auto p = a.p (i);
-    return dates::plus_duration (p, a.td (i));
-  });
+  return dates::each_ptime (who, a, dates::plus_duration);
 }
 
 /*

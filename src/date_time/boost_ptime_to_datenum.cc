@@ -44,10 +44,7 @@ n = boost_ptime_to_datenum ("2026-12-13 12:00:00")
 {
   boost_oct::nargin_at_least (args, 1);
   const dates::one_ptime a (who, args);
-  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
-  {
-    return dates::to_datenum (a.p (i));
-  });
+  return boost_oct::each_real (who, a, dates::to_datenum);
 }
 
 /*

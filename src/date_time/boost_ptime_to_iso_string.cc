@@ -41,9 +41,9 @@ boost_ptime_to_iso_string ("2026-12-13 10:15:30.25")
 {
   boost_oct::nargin_at_least (args, 1);
   const dates::one_ptime a (who, args);
-  return boost_oct::each_text (a.size, [&] (octave_idx_type i)
+  return boost_oct::each_text (who, a, [] (const boost::posix_time::ptime& p)
   {
-    return dates::ptime_text (a.p (i), dates::text_format::iso);
+    return dates::ptime_text (p, dates::text_format::iso);
   });
 }
 

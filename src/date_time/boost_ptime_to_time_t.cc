@@ -41,10 +41,7 @@ t = boost_ptime_to_time_t ("2005-06-07 15:39:36")
 {
   boost_oct::nargin_at_least (args, 1);
   const dates::one_ptime a (who, args);
-  return boost_oct::each_real (a.size, [&] (octave_idx_type i)
-  {
-    return dates::to_time_t (a.p (i));
-  });
+  return boost_oct::each_real (who, a, dates::to_time_t);
 }
 
 /*

@@ -62,10 +62,10 @@ boost_ptime_to_simple_string (q)
 {
   boost_oct::nargin_at_least (args, 2);
   const dates::ptime_and_zone a (who, args);
-  return dates::each_ptime (who, a.size, [&] (octave_idx_type i)
+  return dates::each_ptime (who, a, [] (const boost::posix_time::ptime& p,
+                                        const dates::time_zone& tz)
   {
-    const auto p = a.p (i);
-    return a.tz (i).local_of (p);
+    return tz.local_of (p);
   });
 }
 

@@ -502,75 +502,81 @@ namespace boost_oct
     }
 
     one_date::one_date (const char *who, const octave_value_list& args)
-      : size (who), d (who, args, 0, "D", size)
+      : m_size (who), m_d (who, args, 0, "D", m_size)
     {
-      nargin_exactly (args, d.span ());
+      nargin_exactly (args, m_d.span ());
     }
 
-    date_and_number::date_and_number (const char *who,
-                                      const octave_value_list& args)
-      : size (who), d (who, args, 0, "D", size),
-        n (who, argument (who, args, d.span (), "N"), "N")
+    template <typename T>
+    date_and_number<T>::date_and_number (const char *who,
+                                         const octave_value_list& args,
+                                         number_accessor<T> read)
+      : m_size (who), m_d (who, args, 0, "D", m_size),
+        m_n (who, argument (who, args, m_d.span (), "N"), "N"), m_read (read)
     {
-      size.take (n);
-      nargin_exactly (args, d.span () + 1);
+      m_size.take (m_n);
+      nargin_exactly (args, m_d.span () + 1);
     }
+
+    template class date_and_number<double>;
+    template class date_and_number<std::int64_t>;
 
     two_dates::two_dates (const char *who, const octave_value_list& args)
-      : size (who), a (who, args, 0, "A", size),
-        b (who, args, a.span (), "B", size)
+      : m_size (who), m_a (who, args, 0, "A", m_size),
+        m_b (who, args, m_a.span (), "B", m_size)
     {
-      nargin_exactly (args, a.span () + b.span ());
+      nargin_exactly (args, m_a.span () + m_b.span ());
     }
 
     one_ptime::one_ptime (const char *who, const octave_value_list& args)
-      : size (who), p (who, argument (who, args, 0, "P"), "P", size)
+      : m_size (who), m_p (who, argument (who, args, 0, "P"), "P", m_size)
     {
       nargin_exactly (args, 1);
     }
 
     ptime_and_duration::ptime_and_duration (const char *who,
                                             const octave_value_list& args)
-      : size (who), p (who, argument (who, args, 0, "P"), "P", size),
-        td (time_duration::parse_time_duration (who, args, 1, args.length (),
-                                                size))
+      : m_size (who), m_p (who, argument (who, args, 0, "P"), "P", m_size),
+        m_td (time_duration::parse_time_duration (who, args, 1,
+                                                  args.length (), m_size))
     { }
 
     two_ptimes::two_ptimes (const char *who, const octave_value_list& args)
-      : size (who), a (who, argument (who, args, 0, "A"), "A", size),
-        b (who, argument (who, args, 1, "B"), "B", size)
+      : m_size (who), m_a (who, argument (who, args, 0, "A"), "A", m_size),
+        m_b (who, argument (who, args, 1, "B"), "B", m_size)
     {
       nargin_exactly (args, 2);
     }
 
     ptime_and_zone::ptime_and_zone (const char *who,
                                     const octave_value_list& args)
-      : size (who), p (who, argument (who, args, 0, "P"), "P", size),
-        tz (who, argument (who, args, 1, "TZ"), size)
+      : m_size (who), m_p (who, argument (who, args, 0, "P"), "P", m_size),
+        m_tz (who, argument (who, args, 1, "TZ"), m_size)
     {
       nargin_exactly (args, 2);
     }
 
     one_number::one_number (const char *who, const octave_value_list& args,
-                            const char *name)
-      : size (who), x (who, argument (who, args, 0, name), name)
+                            const char *name, number_accessor<double> read)
+      : m_size (who), m_x (who, argument (who, args, 0, name), name),
+        m_read (read)
     {
-      size.take (x);
+      m_size.take (m_x);
     }
 
     two_numbers::two_numbers (const char *who, const octave_value_list& args,
                               const char *name_x, const char *name_y)
-      : size (who), x (who, argument (who, args, 0, name_x), name_x),
-        y (who, argument (who, args, 1, name_y), name_y)
+      : m_size (who), m_x (who, argument (who, args, 0, name_x), name_x),
+        m_y (who, argument (who, args, 1, name_y), name_y)
     {
-      size.take (x);
-      size.take (y);
+      m_size.take (m_x);
+      m_size.take (m_y);
     }
 
     one_tm::one_tm (const char *who, const octave_value_list& args,
                     bool with_time_of_day)
-      : size (who), tm (who, argument (who, args, 0, "TM_STRUCT"),
-                        with_time_of_day, size)
+      : m_size (who), m_tm (who, argument (who, args, 0, "TM_STRUCT"),
+                            with_time_of_day, m_size)
     { }
   }
 }

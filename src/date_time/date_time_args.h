@@ -20,9 +20,14 @@
 // years, months, day numbers and seconds since 1970 as numbers (each may
 // be an array), the C broken-down time as a struct whose fields may be
 // arrays, or as a struct array, and dates and points in time as records,
-// numbers or texts.  Each number must be finite and is then
-// taken as the number it is: a value beyond a calendar range is out of
-// range, never reduced to the 16 or 32 bits Boost stores it in.
+// numbers or texts.  Each function has a reader (at the end of this file)
+// that checks its arguments once and then decodes those of one element
+// at a time for the function's operation.  A number is read by the
+// accessor its function names: most must be finite, a count of days and
+// a datenum may be NaN or infinite (the special values), a count of
+// months or years is read as an integer.  A number is taken as the
+// number it is: a value beyond a calendar range is out of range, never
+// reduced to the 16 or 32 bits Boost stores it in.
 
 #ifndef BOCT_DATE_TIME_ARGS_H
 #define BOCT_DATE_TIME_ARGS_H
@@ -298,108 +303,256 @@ namespace boost_oct
 
     // ---- The arguments of the functions, in position order -----------------
 
-    // Texts read as FORMAT: a date or point-in-time reader's TEXT.
+    // The readers of the functions' arguments (the frame's reader contract:
+    // size () and at (i, op)).  at decodes the arguments of element I in
+    // position order, first argument first, so that an element with two
+    // bad arguments raises the first one's error, and returns OP of them.
+
+    // Which accessor of numbers reads a number argument: numbers::real,
+    // numbers::finite or numbers::integer_or_fail.  It decides what NaN
+    // and the infinities do, and the message of an element that fails.
     template <typename T>
-    struct one_text
+    using number_accessor = T (numbers::*) (octave_idx_type) const;
+
+    // Texts read as FORMAT: a date or point-in-time reader's TEXT.  OP (T).
+    template <typename T>
+    class one_text
     {
+    public:
       one_text (const char *who, const octave_value_list& args,
                 text_format format, typename parsed_texts<T>::parser parse)
-        : size (who), text (who, args (0), "TEXT", format, parse)
+        : m_size (who), m_text (who, args (0), "TEXT", format, parse)
       {
-        size.take (text);
+        m_size.take (m_text);
       }
-      common_size size;
-      parsed_texts<T> text;
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        return op (m_text (i));
+      }
+
+    private:
+      common_size m_size;
+      parsed_texts<T> m_text;
     };
 
-    // One date D and nothing after it.
-    struct one_date
+    // One date D and nothing after it: OP (D).
+    class one_date
     {
+    public:
       one_date (const char *who, const octave_value_list& args);
-      common_size size;
-      date_values d;
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        return op (m_d (i));
+      }
+
+    private:
+      common_size m_size;
+      date_values m_d;
     };
 
-    // A date D and the number N after it.
-    struct date_and_number
+    // A date D and the number N after it, N read by READ (a double or an
+    // integer, T): OP (D, N).
+    template <typename T>
+    class date_and_number
     {
-      date_and_number (const char *who, const octave_value_list& args);
-      common_size size;
-      date_values d;
-      numbers n;
+    public:
+      date_and_number (const char *who, const octave_value_list& args,
+                       number_accessor<T> read);
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        const boost::gregorian::date d = m_d (i);
+        return op (d, (m_n.*m_read) (i));
+      }
+
+    private:
+      common_size m_size;
+      date_values m_d;
+      numbers m_n;
+      number_accessor<T> m_read;
     };
 
-    // Two dates A and B.
-    struct two_dates
+    extern template class date_and_number<double>;
+    extern template class date_and_number<std::int64_t>;
+
+    // Two dates A and B: OP (A, B).
+    class two_dates
     {
+    public:
       two_dates (const char *who, const octave_value_list& args);
-      common_size size;
-      date_values a;
-      date_values b;
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        const boost::gregorian::date first = m_a (i);
+        return op (first, m_b (i));
+      }
+
+    private:
+      common_size m_size;
+      date_values m_a;
+      date_values m_b;
     };
 
-    // One point in time P.
-    struct one_ptime
+    // One point in time P: OP (P).
+    class one_ptime
     {
+    public:
       one_ptime (const char *who, const octave_value_list& args);
-      common_size size;
-      ptime_values p;
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        return op (m_p (i));
+      }
+
+    private:
+      common_size m_size;
+      ptime_values m_p;
     };
 
-    // A point in time P and the duration TD from position 1 on.
-    struct ptime_and_duration
+    // A point in time P and the duration TD from position 1 on: OP (P, TD).
+    class ptime_and_duration
     {
+    public:
       ptime_and_duration (const char *who, const octave_value_list& args);
-      common_size size;
-      ptime_values p;
-      time_duration::durations td;
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        const boost::posix_time::ptime p = m_p (i);
+        return op (p, m_td (i));
+      }
+
+    private:
+      common_size m_size;
+      ptime_values m_p;
+      time_duration::durations m_td;
     };
 
-    // Two points in time A and B.
-    struct two_ptimes
+    // Two points in time A and B: OP (A, B).
+    class two_ptimes
     {
+    public:
       two_ptimes (const char *who, const octave_value_list& args);
-      common_size size;
-      ptime_values a;
-      ptime_values b;
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        const boost::posix_time::ptime first = m_a (i);
+        return op (first, m_b (i));
+      }
+
+    private:
+      common_size m_size;
+      ptime_values m_a;
+      ptime_values m_b;
     };
 
-    // A point in time P and the time zone TZ.
-    struct ptime_and_zone
+    // A point in time P and the time zone TZ: OP (P, TZ).
+    class ptime_and_zone
     {
+    public:
       ptime_and_zone (const char *who, const octave_value_list& args);
-      common_size size;
-      ptime_values p;
-      time_zones tz;
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        const boost::posix_time::ptime p = m_p (i);
+        return op (p, m_tz (i));
+      }
+
+    private:
+      common_size m_size;
+      ptime_values m_p;
+      time_zones m_tz;
     };
 
-    // One number X at position 0, NAME in messages.
-    struct one_number
+    // One number X at position 0, NAME in messages, read by READ
+    // (numbers::real or numbers::finite): OP (X).
+    class one_number
     {
+    public:
       one_number (const char *who, const octave_value_list& args,
-                  const char *name);
-      common_size size;
-      numbers x;
+                  const char *name, number_accessor<double> read);
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        return op ((m_x.*m_read) (i));
+      }
+
+    private:
+      common_size m_size;
+      numbers m_x;
+      number_accessor<double> m_read;
     };
 
-    // Two numbers X and Y at positions 0 and 1.
-    struct two_numbers
+    // Two numbers X and Y at positions 0 and 1, each finite (a NaN or an
+    // infinity raises numbers::finite's error): OP (X, Y).
+    class two_numbers
     {
+    public:
       two_numbers (const char *who, const octave_value_list& args,
                    const char *name_x, const char *name_y);
-      common_size size;
-      numbers x;
-      numbers y;
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        const double x = m_x.finite (i);
+        return op (x, m_y.finite (i));
+      }
+
+    private:
+      common_size m_size;
+      numbers m_x;
+      numbers m_y;
     };
 
     // The broken-down time struct at position 0, WITH_TIME_OF_DAY as
-    // broken_down_times reads it.
-    struct one_tm
+    // broken_down_times reads it: OP (TM).
+    class one_tm
     {
+    public:
       one_tm (const char *who, const octave_value_list& args,
               bool with_time_of_day);
-      common_size size;
-      broken_down_times tm;
+
+      const common_size& size () const { return m_size; }
+
+      template <typename Op>
+      auto at (octave_idx_type i, Op& op) const
+      {
+        return op (m_tm (i));
+      }
+
+    private:
+      common_size m_size;
+      broken_down_times m_tm;
     };
   }
 }
