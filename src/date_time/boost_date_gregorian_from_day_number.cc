@@ -47,8 +47,8 @@ d = boost_date_gregorian_from_day_number (2452285);
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 1);
-  const dates::one_number a (who, args, "day number",
-                            &boost_oct::numbers::finite);
+  const dates::one_number<&boost_oct::numbers::finite> a
+    (who, args, "day number");
   return dates::each_date (who, a, [&] (double n)
   {
     return dates::date_of_day_number (who, n);

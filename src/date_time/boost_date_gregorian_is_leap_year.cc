@@ -43,7 +43,7 @@ tf = boost_date_gregorian_is_leap_year (2001)
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 1);
-  const dates::one_number a (who, args, "year", &boost_oct::numbers::finite);
+  const dates::one_number<&boost_oct::numbers::finite> a (who, args, "year");
   return boost_oct::each_logical (who, a, dates::is_leap_year);
 }
 

@@ -46,7 +46,7 @@ e = boost_date_plus_days ("2026-12-13", 30)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 2);
-  const dates::date_and_number a (who, args, &boost_oct::numbers::real);
+  const dates::date_and_number<&boost_oct::numbers::real> a (who, args);
   return dates::each_date (who, a, dates::plus_days);
 }
 

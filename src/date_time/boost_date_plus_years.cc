@@ -43,8 +43,8 @@ e = boost_date_plus_years ("2024-02-29", 1)
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 2);
-  const dates::date_and_number a (who, args,
-                                 &boost_oct::numbers::integer_or_fail);
+  const dates::date_and_number<&boost_oct::numbers::integer_or_fail> a
+    (who, args);
   return dates::each_date (who, a, dates::plus_years);
 }
 

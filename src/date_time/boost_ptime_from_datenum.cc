@@ -58,7 +58,7 @@ p = boost_ptime_from_datenum (datenum (2026, 12, 13, 10, 15, 30.25))
 @end deftypefn)--")
 {
   boost_oct::nargin_exactly (args, 1);
-  const dates::one_number a (who, args, "N", &boost_oct::numbers::real);
+  const dates::one_number<&boost_oct::numbers::real> a (who, args, "N");
   return dates::each_ptime (who, a, dates::from_datenum);
 }
 

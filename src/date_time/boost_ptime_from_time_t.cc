@@ -56,8 +56,8 @@ pt = boost_ptime_from_time_t (1118158776);
 @end deftypefn)--")
 {
   boost_oct::nargin_at_least (args, 1);
-  const dates::one_number a (who, args, "time_t value",
-                            &boost_oct::numbers::finite);
+  const dates::one_number<&boost_oct::numbers::finite> a
+    (who, args, "time_t value");
   return dates::each_ptime (who, a, [&] (double seconds)
   {
     return dates::ptime_of_time_t (who, seconds);

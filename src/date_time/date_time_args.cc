@@ -507,19 +507,18 @@ namespace boost_oct
       nargin_exactly (args, m_d.span ());
     }
 
-    template <typename T>
-    date_and_number<T>::date_and_number (const char *who,
-                                         const octave_value_list& args,
-                                         number_accessor<T> read)
+    template <auto Read>
+    date_and_number<Read>::date_and_number (const char *who,
+                                            const octave_value_list& args)
       : m_size (who), m_d (who, args, 0, "D", m_size),
-        m_n (who, argument (who, args, m_d.span (), "N"), "N"), m_read (read)
+        m_n (who, argument (who, args, m_d.span (), "N"), "N")
     {
       m_size.take (m_n);
       nargin_exactly (args, m_d.span () + 1);
     }
 
-    template class date_and_number<double>;
-    template class date_and_number<std::int64_t>;
+    template class date_and_number<&numbers::real>;
+    template class date_and_number<&numbers::integer_or_fail>;
 
     two_dates::two_dates (const char *who, const octave_value_list& args)
       : m_size (who), m_a (who, args, 0, "A", m_size),
@@ -556,13 +555,17 @@ namespace boost_oct
       nargin_exactly (args, 2);
     }
 
-    one_number::one_number (const char *who, const octave_value_list& args,
-                            const char *name, number_accessor<double> read)
-      : m_size (who), m_x (who, argument (who, args, 0, name), name),
-        m_read (read)
+    template <auto Read>
+    one_number<Read>::one_number (const char *who,
+                                  const octave_value_list& args,
+                                  const char *name)
+      : m_size (who), m_x (who, argument (who, args, 0, name), name)
     {
       m_size.take (m_x);
     }
+
+    template class one_number<&numbers::real>;
+    template class one_number<&numbers::finite>;
 
     two_numbers::two_numbers (const char *who, const octave_value_list& args,
                               const char *name_x, const char *name_y)

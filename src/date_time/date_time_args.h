@@ -308,11 +308,11 @@ namespace boost_oct
     // position order, first argument first, so that an element with two
     // bad arguments raises the first one's error, and returns OP of them.
 
-    // Which accessor of numbers reads a number argument: numbers::real,
-    // numbers::finite or numbers::integer_or_fail.  It decides what NaN
-    // and the infinities do, and the message of an element that fails.
-    template <typename T>
-    using number_accessor = T (numbers::*) (octave_idx_type) const;
+    // A number argument is read by the accessor of numbers that its
+    // reader names as the template argument READ (&numbers::real,
+    // &numbers::finite or &numbers::integer_or_fail, so that each loop
+    // calls it inline): it decides what NaN and the infinities do, and
+    // the message of an element that fails.
 
     // Texts read as FORMAT: a date or point-in-time reader's TEXT.  OP (T).
     template <typename T>
@@ -358,14 +358,12 @@ namespace boost_oct
       date_values m_d;
     };
 
-    // A date D and the number N after it, N read by READ (a double or an
-    // integer, T): OP (D, N).
-    template <typename T>
+    // A date D and the number N after it, read by READ: OP (D, N).
+    template <auto Read>
     class date_and_number
     {
     public:
-      date_and_number (const char *who, const octave_value_list& args,
-                       number_accessor<T> read);
+      date_and_number (const char *who, const octave_value_list& args);
 
       const common_size& size () const { return m_size; }
 
@@ -373,18 +371,17 @@ namespace boost_oct
       auto at (octave_idx_type i, Op& op) const
       {
         const boost::gregorian::date d = m_d (i);
-        return op (d, (m_n.*m_read) (i));
+        return op (d, (m_n.*Read) (i));
       }
 
     private:
       common_size m_size;
       date_values m_d;
       numbers m_n;
-      number_accessor<T> m_read;
     };
 
-    extern template class date_and_number<double>;
-    extern template class date_and_number<std::int64_t>;
+    extern template class date_and_number<&numbers::real>;
+    extern template class date_and_number<&numbers::integer_or_fail>;
 
     // Two dates A and B: OP (A, B).
     class two_dates
@@ -489,27 +486,29 @@ namespace boost_oct
       time_zones m_tz;
     };
 
-    // One number X at position 0, NAME in messages, read by READ
-    // (numbers::real or numbers::finite): OP (X).
+    // One number X at position 0, NAME in messages, read by READ: OP (X).
+    template <auto Read>
     class one_number
     {
     public:
       one_number (const char *who, const octave_value_list& args,
-                  const char *name, number_accessor<double> read);
+                  const char *name);
 
       const common_size& size () const { return m_size; }
 
       template <typename Op>
       auto at (octave_idx_type i, Op& op) const
       {
-        return op ((m_x.*m_read) (i));
+        return op ((m_x.*Read) (i));
       }
 
     private:
       common_size m_size;
       numbers m_x;
-      number_accessor<double> m_read;
     };
+
+    extern template class one_number<&numbers::real>;
+    extern template class one_number<&numbers::finite>;
 
     // Two numbers X and Y at positions 0 and 1, each finite (a NaN or an
     // infinity raises numbers::finite's error): OP (X, Y).
