@@ -128,6 +128,38 @@ namespace boost_oct
         return true;
       }
 
+      // TEXT as a special value into *OUT: one of the five names, or the
+      // text the writers give an infinity ("+infinity", "-infinity").
+      bool
+      special_text (const std::string& text, pt::time_duration *out)
+      {
+        for (int i = 0; i < 5; i++)
+          if (text == special_names[i])
+            {
+              *out = pt::time_duration (special_values[i]);
+              return true;
+            }
+        if (text == "+infinity")
+          *out = pt::time_duration (pt::pos_infin);
+        else if (text == "-infinity")
+          *out = pt::time_duration (pt::neg_infin);
+        else
+          return false;
+        return true;
+      }
+
+      // The duration of SIZE ticks (a text's parts, in 128 bits), negated
+      // where NEGATIVE; beyond the ordinary range, the error of WHO
+      // "time_duration is out of range".
+      pt::time_duration
+      ordinary_ticks (const char *who, __int128 size, bool negative)
+      {
+        const __int128 t = negative ? -size : size;
+        if (t < min_ordinary_ticks || t > max_ordinary_ticks)
+          fail (who, "%s", out_of_range);
+        return from_ticks (std::int64_t (t)).or_fail (who);
+      }
+
       // Boost's delimited reader, str_from_delimited_time_duration, with
       // the hours read in 64 bits (Boost reads them as an int, so that
       // the texts of durations beyond 2^31 - 1 hours, which its writers
@@ -177,13 +209,10 @@ namespace boost_oct
           }
         // Hours of up to 2^63 - 1 and the other parts far below it: the
         // tick count fits 128 bits.
-        const __int128 size
-          = (__int128 (hours) * 3600 + minutes * 60 + seconds)
-            * pt::time_duration::ticks_per_second () + fraction;
-        const __int128 t = negative ? -size : size;
-        if (t < min_ordinary_ticks || t > max_ordinary_ticks)
-          fail (who, "%s", out_of_range);
-        return from_ticks (std::int64_t (t)).or_fail (who);
+        return ordinary_ticks
+          (who, (__int128 (hours) * 3600 + minutes * 60 + seconds)
+                * pt::time_duration::ticks_per_second () + fraction,
+           negative);
       }
 
       bool
@@ -308,14 +337,9 @@ namespace boost_oct
     pt::time_duration
     durations::parse_text (const std::string& text) const
     {
-      for (int i = 0; i < 5; i++)
-        if (text == special_names[i])
-          return pt::time_duration (special_values[i]);
-      // The texts Boost's writers give the infinities.
-      if (text == "+infinity")
-        return pt::time_duration (pt::pos_infin);
-      if (text == "-infinity")
-        return pt::time_duration (pt::neg_infin);
+      pt::time_duration special;
+      if (special_text (text, &special))
+        return special;
       if (m_names_only)
         fail (m_who, "%s must name a special value (\"pos_infin\", "
               "\"neg_infin\", \"not_a_date_time\", \"max_date_time\" or "
@@ -329,13 +353,9 @@ namespace boost_oct
     pt::time_duration
     read_iso_text (const char *who, const std::string& text)
     {
-      for (int i = 0; i < 5; i++)
-        if (text == special_names[i])
-          return pt::time_duration (special_values[i]);
-      if (text == "+infinity")
-        return pt::time_duration (pt::pos_infin);
-      if (text == "-infinity")
-        return pt::time_duration (pt::neg_infin);
+      pt::time_duration special;
+      if (special_text (text, &special))
+        return special;
       if (text == "not-a-date-time")
         return pt::time_duration (pt::not_a_date_time);
       const auto digit = [] (char c) { return c >= '0' && c <= '9'; };
@@ -377,13 +397,10 @@ namespace boost_oct
       __int128 hours = 0;
       for (const char *q = first; q < first + n - 4; q++)
         hours = hours * 10 + (*q - '0');
-      const __int128 size
-        = (hours * 3600 + minutes * 60 + seconds)
-          * pt::time_duration::ticks_per_second () + fraction;
-      const __int128 t = negative ? -size : size;
-      if (t < min_ordinary_ticks || t > max_ordinary_ticks)
-        fail (who, "%s", out_of_range);
-      return from_ticks (std::int64_t (t)).or_fail (who);
+      return ordinary_ticks
+        (who, (hours * 3600 + minutes * 60 + seconds)
+              * pt::time_duration::ticks_per_second () + fraction,
+         negative);
     }
 
     durations
