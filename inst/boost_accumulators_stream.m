@@ -1209,6 +1209,22 @@ endclassdef
 %!   unlink (f);
 %! end_unwind_protect
 
+## States written by earlier releases (version 1, whose checksum takes the
+## data's words in one lane) are still read and go on
+%!test
+%! st = struct ("format", "boost_accumulators_stream state", "version", 1, ...
+%!              "function", "boost_accumulators_tail_variate", ...
+%!              "options", {{3}}, "weights", "without", "chunks", 1, ...
+%!              "boost", 107400, "checksum", "ab92a6027983fbcd");
+%! st.data = uint8 ([1 117 5 0 0 0 0 0 0 0 1 117 3 0 0 0 0 0 0 0 1 117 5 0 0 0 0 0 0 0 2 118 100 3 0 0 0 0 0 0 0 0 0 0 0 0 0 8 64 0 0 0 0 0 0 20 64 0 0 0 0 0 0 16 64 2 118 100 3 0 0 0 0 0 0 0 0 0 0 0 0 0 62 64 0 0 0 0 0 0 73 64 0 0 0 0 0 0 68 64 2 118 117 3 0 0 0 0 0 0 0 2 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 3 0 0 0 0 0 0 0]);
+%! x = [1 10; 5 50; 3 30; 4 40; 2 20; 4.5 45; 6 60];
+%! s = boost_accumulators_stream (st);
+%! add (s, x(6:end, :));
+%! assert (result (s), boost_accumulators_tail_variate (x, 3));
+%! assert (state (s).version, 2);
+%! st.data(end) = 2;
+%! fail ("boost_accumulators_stream (st)", "its checksum does not match");
+
 ## Taking the state changes nothing; a state of a stream with optional
 ## WEIGHTS before its first chunk leaves the choice open
 %!test
@@ -1243,7 +1259,7 @@ endclassdef
 %!   {rmfield(st, "checksum"), [p "is not a stream's state: it has no field 'checksum'"]},
 %!   {setfield(st, "extra", 1), [p "is not a stream's state: it has a field 'extra' that no state has"]},
 %!   {setfield(st, "format", "x"), [p "is not a stream's state: its format is not 'boost_accumulators_stream state'"]},
-%!   {setfield(st, "version", 2), [p "is of version 2, which this package cannot read (it reads version 1)"]},
+%!   {setfield(st, "version", 3), [p "is of version 3, which this package cannot read (it reads versions 1 to 2)"]},
 %!   {setfield(st, "version", "1"), [p "is not a stream's state: its field 'version' is not a number"]},
 %!   {setfield(st, "chunks", -1), [p "is not a stream's state: its field 'chunks' is not a whole number from 0 to 2^53"]},
 %!   {setfield(st, "data", double(d)), [p "is not a stream's state: its field 'data' is not a uint8 row"]},

@@ -46,6 +46,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 namespace estimators = boost_oct::estimators;
@@ -212,14 +213,16 @@ namespace
   //   boost     BOOST_VERSION of the Boost that wrote it
   //   data      uint8 row: the estimator's members (see state.h)
   //   checksum  16 hex digits: FNV-1a (64 bits) of the function, weights,
-  //             options and data
+  //             options and data; from version 2, the data's words are
+  //             taken in four lanes (see fnv1a::lanes), four times as
+  //             fast.  Version 1 states are still read.
   //
   // A state read back is checked field by field, then against its
   // checksum; the estimator is made from the options with the function's
   // own checks and reads its members back with the archive's checks.
 
   const char *const state_format = "boost_accumulators_stream state";
-  const double state_version = 1;
+  const double state_version = 2;
   const char *const state_fields[] =
     { "format", "version", "function", "options", "weights", "chunks",
       "boost", "data", "checksum" };
@@ -241,18 +244,7 @@ namespace
       const unsigned char *c = static_cast<const unsigned char *> (p);
       std::size_t i = 0;
       for (; i + 8 <= n; i += 8)
-        {
-          std::uint64_t w;
-          if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
-            std::memcpy (&w, c + i, 8);
-          else
-            {
-              w = 0;
-              for (int k = 0; k < 8; k++)
-                w |= static_cast<std::uint64_t> (c[i + k]) << (8 * k);
-            }
-          word (w);
-        }
+        word (le_word (c + i));
       if (i < n)
         {
           std::uint64_t w = 0;
@@ -260,6 +252,47 @@ namespace
             w |= static_cast<std::uint64_t> (c[i + k]) << (8 * k);
           word (w);
         }
+    }
+
+    // Bytes taken as bytes () takes them, word J into lane J mod 4 (four
+    // FNV-1a hashes that do not wait for each other), then the four lanes
+    // as words.
+    void lanes (const void *p, std::size_t n)
+    {
+      const unsigned char *c = static_cast<const unsigned char *> (p);
+      // Four plain variables, so that the lanes stay in registers.
+      fnv1a a, b, d, e;
+      a.word (0);
+      b.word (1);
+      d.word (2);
+      e.word (3);
+      std::size_t i = 0;
+      for (; i + 32 <= n; i += 32)
+        {
+          a.word (le_word (c + i));
+          b.word (le_word (c + i + 8));
+          d.word (le_word (c + i + 16));
+          e.word (le_word (c + i + 24));
+        }
+      fnv1a *lane[4] = { &a, &b, &d, &e };
+      for (int k = 0; i < n; i += 8, k++)
+        lane[k]->bytes (c + i, n - i < 8 ? n - i : 8);
+      word (a.m_h);
+      word (b.m_h);
+      word (d.m_h);
+      word (e.m_h);
+    }
+
+    // The eight bytes at C as a little-endian word.
+    static std::uint64_t le_word (const unsigned char *c)
+    {
+      std::uint64_t w = 0;
+      if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+        std::memcpy (&w, c, 8);
+      else
+        for (int k = 0; k < 8; k++)
+          w |= static_cast<std::uint64_t> (c[k]) << (8 * k);
+      return w;
     }
 
     void word (std::uint64_t w)
@@ -322,8 +355,9 @@ namespace
   }
 
   std::string
-  checksum (const std::string& function, const char *weights,
-            const Cell& options, const unsigned char *data, std::size_t n)
+  checksum (double version, const std::string& function,
+            const char *weights, const Cell& options,
+            const unsigned char *data, std::size_t n)
   {
     fnv1a h;
     h.text (state_format);
@@ -333,7 +367,10 @@ namespace
     for (octave_idx_type i = 0; i < options.numel (); i++)
       checksum_option (h, options(i));
     h.number (n);
-    h.bytes (data, n);
+    if (version == 1)
+      h.bytes (data, n);
+    else
+      h.lanes (data, n);
     return h.hex ();
   }
 
@@ -346,12 +383,21 @@ namespace
     if (s.broken)
       boost_oct::fail (self, "this stream has no state to take: %s",
                        s.broken);
-    estimators::state_archive ar;
+    // Measured first, then written straight into the array.
+    estimators::state_archive measure
+      = estimators::state_archive::measuring ();
+    s.est->exchange (measure);
+    const std::size_t nbytes = measure.written ();
+    uint8NDArray data (dim_vector (1, nbytes));
+    static_assert (sizeof (octave_uint8) == 1, "octave_uint8 is one byte");
+    unsigned char *bytes
+      = reinterpret_cast<unsigned char *> (data.fortran_vec ());
+    estimators::state_archive ar
+      = estimators::state_archive::writing_into (bytes, nbytes);
     s.est->exchange (ar);
-    const std::vector<unsigned char>& bytes = ar.bytes ();
-    uint8NDArray data (dim_vector (1, bytes.size ()));
-    if (! bytes.empty ())
-      std::memcpy (data.fortran_vec (), bytes.data (), bytes.size ());
+    if (ar.written () != nbytes)
+      throw std::logic_error ("a state shrank between its measure and its "
+                              "writing");
 
     Cell options (dim_vector (1, s.options.numel ()));
     for (octave_idx_type i = 0; i < s.options.numel (); i++)
@@ -370,8 +416,8 @@ namespace
     st.setfield ("boost", static_cast<double> (BOOST_VERSION));
     st.setfield ("data", data);
     st.setfield ("checksum", boost_oct::text_value
-                   (checksum (s.kind->name, w, options, bytes.data (),
-                              bytes.size ())));
+                   (checksum (state_version, s.kind->name, w, options,
+                              bytes, nbytes)));
     return st;
   }
 
@@ -437,9 +483,9 @@ namespace
       bad_state ("is not a stream's state: its format is not '%s'",
                  state_format);
     const double version = count_field (st, "version");
-    if (version != state_version)
+    if (version != 1 && version != state_version)
       boost_oct::fail (self, "STATE is of version %g, which this package "
-                       "cannot read (it reads version %g)", version,
+                       "cannot read (it reads versions 1 to %g)", version,
                        state_version);
     const std::string name = text_field (st, "function");
     const estimators::kind *k = nullptr;
@@ -484,8 +530,8 @@ namespace
     const unsigned char *bytes
       = reinterpret_cast<const unsigned char *> (data.data ());
     const std::size_t nbytes = data.numel ();
-    const std::string sum = checksum (name, w.c_str (), options, bytes,
-                                      nbytes);
+    const std::string sum = checksum (version, name, w.c_str (), options,
+                                      bytes, nbytes);
     if (seal_only)
       {
         octave_scalar_map sealed = st;

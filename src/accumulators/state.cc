@@ -18,6 +18,7 @@
 #include "state.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace boost_oct
 {
@@ -30,13 +31,34 @@ namespace boost_oct
             "%zu of its data)", what, m_at);
     }
 
+    unsigned char *
+    state_archive::room (std::size_t n)
+    {
+      const std::size_t at = m_at;
+      m_at += n;
+      switch (m_to)
+        {
+        case to::count:
+          return nullptr;
+        case to::place:
+          // The estimator writes what it measured: anything else is a
+          // fault of ours, never written past the array.
+          if (n > m_size - at)
+            throw std::logic_error ("a state grew between its measure "
+                                    "and its writing");
+          return m_place + at;
+        case to::vector:
+        default:
+          m_out.resize (at + n);
+          return m_out.data () + at;
+        }
+    }
+
     void
     state_archive::put (std::uint64_t x)
     {
-      const std::size_t at = m_out.size ();
-      m_out.resize (at + 8);
-      for (int i = 0; i < 8; i++)
-        m_out[at + i] = static_cast<unsigned char> (x >> (8 * i));
+      if (unsigned char *p = room (8))
+        store8 (p, x);
     }
 
     std::uint64_t
@@ -56,8 +78,11 @@ namespace boost_oct
     {
       if (! m_loading)
         {
-          m_out.push_back (static_cast<unsigned char> (t.size ()));
-          m_out.insert (m_out.end (), t.begin (), t.end ());
+          if (unsigned char *p = room (1 + t.size ()))
+            {
+              p[0] = static_cast<unsigned char> (t.size ());
+              std::memcpy (p + 1, t.data (), t.size ());
+            }
           return;
         }
       if (left () < 1 + t.size ())
@@ -106,7 +131,8 @@ namespace boost_oct
     {
       if (! m_loading)
         {
-          m_out.push_back (x ? 1 : 0);
+          if (unsigned char *p = room (1))
+            *p = x ? 1 : 0;
           return;
         }
       if (left () < 1)

@@ -257,7 +257,7 @@ namespace boost_oct
     class state_archive
     {
     public:
-      // An archive that writes.
+      // An archive that writes into bytes ().
       state_archive () : m_loading (false), m_in (nullptr), m_size (0) { }
 
       // An archive that reads the N bytes at IN.
@@ -265,10 +265,33 @@ namespace boost_oct
         : m_loading (true), m_in (in), m_size (n)
       { }
 
+      // An archive that writes nothing and counts the bytes it would
+      // write (written ()): the size of the array that writing_into fills.
+      static state_archive measuring ()
+      {
+        state_archive a;
+        a.m_to = to::count;
+        return a;
+      }
+
+      // An archive that writes exactly N bytes at OUT, N measured before
+      // by an archive measuring ().
+      static state_archive writing_into (unsigned char *out, std::size_t n)
+      {
+        state_archive a;
+        a.m_to = to::place;
+        a.m_place = out;
+        a.m_size = n;
+        return a;
+      }
+
       bool loading () const { return m_loading; }
 
-      // The bytes written.
+      // The bytes written (an archive made by state_archive ()).
       const std::vector<unsigned char>& bytes () const { return m_out; }
+
+      // The number of bytes written (or counted) so far.
+      std::size_t written () const { return m_at; }
 
       // Bytes not yet read.
       std::size_t left () const { return m_size - m_at; }
@@ -316,6 +339,73 @@ namespace boost_oct
         elements (v);
       }
 
+      // The members M... of the rows of ROWS, as one vector each in turn
+      // (the layout of bounded () given a vector of each member), of at
+      // most BOUND entries when read.  Read back, ROWS has as many rows as
+      // the first vector has entries, and every vector as many.  The rows
+      // are gone through once, all members at a time.
+      template <typename Row, typename... E>
+      void columns (std::vector<Row>& rows, std::uint64_t bound,
+                    E Row::*... m)
+      {
+        static_assert (((std::is_same<E, double>::value
+                         || std::is_same<E, std::uint64_t>::value) && ...),
+                       "columns of doubles or of counts");
+        constexpr std::size_t k = sizeof... (E);
+        const std::string tags[k]
+          = { state_detail::tag_of<std::vector<E>>::text ()... };
+        if (! m_loading)
+          {
+            const std::size_t n = rows.size ();
+            unsigned char *at[k];
+            for (std::size_t c = 0; c < k; c++)
+              {
+                tag (tags[c]);
+                put (n);
+                at[c] = room (8 * n);
+              }
+            if (at[0])
+              for (const Row& r : rows)
+                {
+                  std::size_t c = 0;
+                  ((store8 (at[c], bits_of (r.*m)), at[c] += 8, c++), ...);
+                }
+            return;
+          }
+        // Each vector's tag and length checked, then the rows read.
+        std::size_t start[k];
+        std::uint64_t n = 0;
+        for (std::size_t c = 0; c < k; c++)
+          {
+            tag (tags[c]);
+            const std::uint64_t len = length (8);
+            if (c == 0 && len > bound)
+              refuse ("a store holds more entries than its size allows");
+            if (c == 0)
+              n = len;
+            else if (len != n)
+              refuse ("a store's vectors differ in length");
+            start[c] = m_at;
+            m_at += 8 * len;
+          }
+        const std::size_t end = m_at;
+        rows.clear ();
+        rows.resize (n);
+        Row *const out = rows.data ();
+        for (std::uint64_t i = 0; i < n; i++)
+          {
+            // Written in place: a row built aside and copied in is read
+            // back wider than it was written, which stalls.
+            Row& r = out[i];
+            std::size_t c = 0;
+            bool ok = true;
+            ((ok = ok && column_entry (r.*m, start[c] + 8 * i), c++), ...);
+            if (! ok)
+              refuse ("a count beyond 2^62");
+          }
+        m_at = end;
+      }
+
       // For Boost's serialize members, which list with &.
       template <typename T>
       state_archive& operator & (const T& x)
@@ -324,6 +414,58 @@ namespace boost_oct
       }
 
     private:
+      enum class to { vector, count, place };
+
+      // Where the next N bytes written go: nullptr when only counted.
+      unsigned char *room (std::size_t n);
+
+      // Eight bytes little-endian at P.
+      static void store8 (unsigned char *p, std::uint64_t x)
+      {
+        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+          std::memcpy (p, &x, 8);
+        else
+          for (int i = 0; i < 8; i++)
+            p[i] = static_cast<unsigned char> (x >> (8 * i));
+      }
+      static std::uint64_t load8 (const unsigned char *p)
+      {
+        std::uint64_t x = 0;
+        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+          std::memcpy (&x, p, 8);
+        else
+          for (int i = 0; i < 8; i++)
+            x |= static_cast<std::uint64_t> (p[i]) << (8 * i);
+        return x;
+      }
+      static std::uint64_t bits_of (double x)
+      {
+        std::uint64_t u;
+        std::memcpy (&u, &x, 8);
+        return u;
+      }
+      static std::uint64_t bits_of (std::uint64_t x) { return x; }
+      static void from_bits (double& x, std::uint64_t u)
+      {
+        std::memcpy (&x, &u, 8);
+      }
+
+      // Entry X of a column, at byte AT: false, with the place noted for
+      // refuse, where it is a count beyond 2^62.
+      bool column_entry (double& x, std::size_t at)
+      {
+        from_bits (x, load8 (m_in + at));
+        return true;
+      }
+      bool column_entry (std::uint64_t& x, std::size_t at)
+      {
+        x = load8 (m_in + at);
+        if (x <= (std::uint64_t (1) << 62))
+          return true;
+        m_at = at;
+        return false;
+      }
+
       void tag (const std::string& t);
       std::uint64_t length (std::size_t each);
 
@@ -432,9 +574,9 @@ namespace boost_oct
             const std::size_t n = v.size () * 8;
             if (! m_loading)
               {
-                const unsigned char *p
-                  = reinterpret_cast<const unsigned char *> (v.data ());
-                m_out.insert (m_out.end (), p, p + n);
+                if (unsigned char *p = room (n))
+                  if (n)
+                    std::memcpy (p, v.data (), n);
                 return;
               }
             if (left () < n)
@@ -538,8 +680,12 @@ namespace boost_oct
 
       bool m_loading;
       const unsigned char *m_in;
+      // Read: the bytes at m_in; written into place: the bytes at m_place.
       std::size_t m_size;
+      // The bytes read, or written (counted) so far.
       std::size_t m_at = 0;
+      to m_to = to::vector;
+      unsigned char *m_place = nullptr;
       std::vector<unsigned char> m_out;
     };
 

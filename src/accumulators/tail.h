@@ -79,13 +79,13 @@ namespace boost_oct
         if (m_heap.size () < m_k)
           {
             m_heap.push_back (entry { x, y, seq });
-            std::push_heap (m_heap.begin (), m_heap.end (), ranks_before);
+            std::push_heap (m_heap.begin (), m_heap.end (), rank_order ());
           }
         else if (m_k != 0 && enters (x, m_heap.front ().value))
           {
-            std::pop_heap (m_heap.begin (), m_heap.end (), ranks_before);
+            std::pop_heap (m_heap.begin (), m_heap.end (), rank_order ());
             m_heap.back () = entry { x, y, seq };
-            std::push_heap (m_heap.begin (), m_heap.end (), ranks_before);
+            std::push_heap (m_heap.begin (), m_heap.end (), rank_order ());
           }
       }
 
@@ -95,7 +95,7 @@ namespace boost_oct
       // order of std::sort_heap; this one polls between slices.
       void take (NDArray& values, NDArray& covariates)
       {
-        sort_in_slices (m_heap, ranks_before);
+        sort_in_slices (m_heap, rank_order ());
         const octave_idx_type n = m_heap.size ();
         values = NDArray (dim_vector (1, n));
         covariates = NDArray (dim_vector (1, n));
@@ -125,58 +125,38 @@ namespace boost_oct
             if (m_heap.size () < m_k)
               {
                 m_heap.push_back (e);
-                std::push_heap (m_heap.begin (), m_heap.end (), ranks_before);
+                std::push_heap (m_heap.begin (), m_heap.end (), rank_order ());
               }
             else if (m_k != 0 && ranks_before (e, m_heap.front ()))
               {
-                std::pop_heap (m_heap.begin (), m_heap.end (), ranks_before);
+                std::pop_heap (m_heap.begin (), m_heap.end (), rank_order ());
                 m_heap.back () = e;
-                std::push_heap (m_heap.begin (), m_heap.end (), ranks_before);
+                std::push_heap (m_heap.begin (), m_heap.end (), rank_order ());
               }
           }
         m_fed += o.m_fed;
       }
 
-      // The rows kept as three vectors, in heap order; read back, a heap
-      // of rows fed before the count of rows fed.
+      // The rows kept as three vectors (values, covariates, feeding
+      // ranks), in heap order; read back, a heap of rows fed before the
+      // count of rows fed.
       void exchange (estimators::state_archive& ar)
       {
         ar.param (m_k);
         ar & m_fed;
-        std::vector<double> values, covariates;
-        std::vector<std::uint64_t> seqs;
-        if (! ar.loading ())
-          {
-            values.reserve (m_heap.size ());
-            covariates.reserve (m_heap.size ());
-            seqs.reserve (m_heap.size ());
-          }
-        if (! ar.loading ())
-          for (const entry& e : m_heap)
-            {
-              values.push_back (e.value);
-              covariates.push_back (e.covariate);
-              seqs.push_back (e.seq);
-            }
-        ar.bounded (values, m_k);
-        ar.bounded (covariates, m_k);
-        ar.bounded (seqs, m_k);
+        ar.columns (m_heap, m_k, &entry::value, &entry::covariate,
+                    &entry::seq);
         if (! ar.loading ())
           return;
-        if (covariates.size () != values.size ()
-            || seqs.size () != values.size ())
-          ar.refuse ("the tail store's vectors differ in length");
-        std::vector<entry> heap;
-        heap.reserve (values.size ());
-        for (std::size_t j = 0; j < values.size (); j++)
+        // One pass: every row fed before, none more extreme than its
+        // parent in the heap (what std::is_heap checks).
+        for (std::size_t j = 0; j < m_heap.size (); j++)
           {
-            if (seqs[j] >= m_fed)
+            if (m_heap[j].seq >= m_fed)
               ar.refuse ("the tail store holds a row not yet fed");
-            heap.push_back (entry { values[j], covariates[j], seqs[j] });
+            if (j > 0 && ranks_before (m_heap[(j - 1) / 2], m_heap[j]))
+              ar.refuse ("the tail store is not in heap order");
           }
-        if (! std::is_heap (heap.begin (), heap.end (), ranks_before))
-          ar.refuse ("the tail store is not in heap order");
-        m_heap.swap (heap);
       }
 
     private:
@@ -195,6 +175,15 @@ namespace boost_oct
         else
           return a.value > b.value || (a.value == b.value && a.seq < b.seq);
       }
+
+      // ranks_before as a type, which the heap algorithms inline.
+      struct rank_order
+      {
+        bool operator () (const entry& a, const entry& b) const
+        {
+          return ranks_before (a, b);
+        }
+      };
 
       // Whether a new row of value X outranks the least extreme row kept,
       // of value TOP.
