@@ -487,18 +487,7 @@ namespace boost_oct
       size.take (m_texts);
       if (m_texts.dims ().numel () != 1)
         return;
-      try
-        {
-          m_one.emplace (m_texts.text (0));
-        }
-      catch (const std::bad_alloc&)
-        {
-          throw;
-        }
-      catch (const std::exception&)
-        {
-          m_one_failed = std::current_exception ();
-        }
+      m_one_failed = failure_of ([&] () { m_one.emplace (m_texts.text (0)); });
     }
 
     one_date::one_date (const char *who, const octave_value_list& args)

@@ -159,18 +159,10 @@ namespace boost_oct
       {
         if (! single ())
           return;
-        try
+        m_one_failed = failure_of ([&] ()
           {
             m_one = parse (who, m_texts.text (0), format);
-          }
-        catch (const std::bad_alloc&)
-          {
-            throw;
-          }
-        catch (const std::exception&)
-          {
-            m_one_failed = std::current_exception ();
-          }
+          });
       }
 
       const dim_vector& dims () const { return m_texts.dims (); }

@@ -25,6 +25,9 @@
 
 #include "frame.h"
 
+#include <exception>
+#include <new>
+
 namespace boost_oct
 {
   // A value of type T or a failure; WHY is a constant text, the message
@@ -76,6 +79,29 @@ namespace boost_oct
   T value_or_fail (const char *, T r)
   {
     return r;
+  }
+
+  // Runs F and returns how it failed: null where it returned, else the
+  // exception it threw, to be rethrown (std::rethrow_exception) wherever
+  // its result is wanted.  So one text shared by every element is decoded
+  // once, and its error raised by the element that reads it.  Running out
+  // of memory is not kept: it goes on up at once.
+  template <typename F>
+  std::exception_ptr failure_of (F&& f)
+  {
+    try
+      {
+        f ();
+        return nullptr;
+      }
+    catch (const std::bad_alloc&)
+      {
+        throw;
+      }
+    catch (const std::exception&)
+      {
+        return std::current_exception ();
+      }
   }
 }
 

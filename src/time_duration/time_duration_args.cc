@@ -285,18 +285,8 @@ namespace boost_oct
       // One text for every element: decoded once, and its failure raised
       // where an element is decoded.
       m_form = form::text;
-      try
-        {
-          m_one = parse_text (m_texts->one ());
-        }
-      catch (const std::bad_alloc&)
-        {
-          throw;
-        }
-      catch (const std::exception&)
-        {
-          m_one_failed = std::current_exception ();
-        }
+      m_one_failed
+        = failure_of ([&] () { m_one = parse_text (m_texts->one ()); });
     }
 
     durations::durations (numbers_only, const char *who,
