@@ -126,7 +126,7 @@ bench: build
 	done
 
 DIST_FILES := DESCRIPTION INDEX COPYING NEWS README.md src/Makefile src/flags.mk \
-  $(wildcard inst/*.m) doc/density.png \
+  $(wildcard inst/*.m inst/@*/*.m) doc/density.png \
   $(shell find src -mindepth 2 \( -name '*.cc' -o -name '*.h' \) -not -path 'src/build/*' -not -path 'src/build-sanitize/*' | sort)
 
 dist: $(TARBALL)

@@ -1393,8 +1393,8 @@ endclassdef
 %! for clearing = {"clear functions", "clear all"}
 %!   token = s.id(1);
 %!   evalin ("base", clearing{1});
-%!   ## The dot form loads the class again; until then Octave finds no add
-%!   ## or result for an object of the cleared class.
+%!   ## The dot form loads the class again.  (Called as functions before
+%!   ## that, the methods are reached through @boost_accumulators_stream/.)
 %!   try
 %!     s.add (1);
 %!     err.message = "";
