@@ -28,8 +28,8 @@
 ## times the function called once on each chunk of 10^5, which pays what
 ## chunks cost whatever reads them (their own arrays, a call each), and
 ## prints stream / that: what the stream itself adds.  Also prints what an
-## add costs beyond the work.  CPU time, median of 5 runs, the calls
-## alternated.  Run with `make bench`.
+## add costs beyond the work.  CPU time, median of 5 runs (more for the
+## cheap rows, up to 31), the calls alternated.  Run with `make bench`.
 
 1;
 
@@ -167,7 +167,7 @@ endfor
 printf ("\nStreams: an add costs %.1f us beyond the work (a chunk of one sample to count, median of %d runs of 20000)\n",
         1e6 * median (t), reps);
 
-printf ("\nStreams: %d doubles (1%% NaN) in chunks of 10^6 and 10^5 against one call, CPU time, median of %d runs\n",
+printf ("\nStreams: %d doubles (1%% NaN) in chunks of 10^6 and 10^5 against one call, CPU time, median of %d runs (up to 31 for calls under 80 ms)\n",
         n, reps);
 printf ("%-38s %8s %8s %9s %7s %9s %7s %9s  %s\n", "function", "call ms", "ns/smp",
         "10^6 ms", "ratio", "10^5 ms", "ratio", "/calls", "goals (<=1.1; 10^5 from 3 ns)");
@@ -203,8 +203,12 @@ for i = 1:rows (table)
     assert (isequaln (calls{1} (), calls{j} ()));
   endfor
   calls{end+1} = @() called_on_chunks (f, opts, chunks, wchunks);
-  t = NaN (reps, numel (calls));
-  for r = 1:reps
+  ## The cheap rows take 15 to 40 ms a call, where other processes on the
+  ## machine move single runs by 10% or more: they get more runs (about
+  ## 0.4 s of calls each, at most 31), so that their medians settle.
+  row_reps = max (reps, min (31, 2 * floor (0.2 / cpu_time (calls{1})) + 1));
+  t = NaN (row_reps, numel (calls));
+  for r = 1:row_reps
     for j = 1:numel (calls)
       t(r, j) = cpu_time (calls{j});
     endfor
