@@ -244,7 +244,7 @@ namespace
       const unsigned char *c = static_cast<const unsigned char *> (p);
       std::size_t i = 0;
       for (; i + 8 <= n; i += 8)
-        word (le_word (c + i));
+        word (estimators::load_le64 (c + i));
       if (i < n)
         {
           std::uint64_t w = 0;
@@ -269,10 +269,10 @@ namespace
       std::size_t i = 0;
       for (; i + 32 <= n; i += 32)
         {
-          a.word (le_word (c + i));
-          b.word (le_word (c + i + 8));
-          d.word (le_word (c + i + 16));
-          e.word (le_word (c + i + 24));
+          a.word (estimators::load_le64 (c + i));
+          b.word (estimators::load_le64 (c + i + 8));
+          d.word (estimators::load_le64 (c + i + 16));
+          e.word (estimators::load_le64 (c + i + 24));
         }
       fnv1a *lane[4] = { &a, &b, &d, &e };
       for (int k = 0; i < n; i += 8, k++)
@@ -281,18 +281,6 @@ namespace
       word (b.m_h);
       word (d.m_h);
       word (e.m_h);
-    }
-
-    // The eight bytes at C as a little-endian word.
-    static std::uint64_t le_word (const unsigned char *c)
-    {
-      std::uint64_t w = 0;
-      if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
-        std::memcpy (&w, c, 8);
-      else
-        for (int k = 0; k < 8; k++)
-          w |= static_cast<std::uint64_t> (c[k]) << (8 * k);
-      return w;
     }
 
     void word (std::uint64_t w)
@@ -307,12 +295,10 @@ namespace
       bytes (t.data (), t.size ());
     }
 
+    // A number as its 8 bytes little-endian, which is one word.
     void number (std::uint64_t x)
     {
-      unsigned char b[8];
-      for (int i = 0; i < 8; i++)
-        b[i] = static_cast<unsigned char> (x >> (8 * i));
-      bytes (b, 8);
+      word (x);
     }
 
     void real (double x)

@@ -58,7 +58,7 @@ namespace boost_oct
     state_archive::put (std::uint64_t x)
     {
       if (unsigned char *p = room (8))
-        store8 (p, x);
+        store_le64 (p, x);
     }
 
     std::uint64_t
@@ -66,9 +66,7 @@ namespace boost_oct
     {
       if (left () < 8)
         refuse ("the data end inside a number (truncated)");
-      std::uint64_t x = 0;
-      for (int i = 0; i < 8; i++)
-        x |= static_cast<std::uint64_t> (m_in[m_at + i]) << (8 * i);
+      const std::uint64_t x = load_le64 (m_in + m_at);
       m_at += 8;
       return x;
     }
@@ -117,13 +115,10 @@ namespace boost_oct
     {
       if (! m_loading)
         {
-          std::uint64_t u;
-          std::memcpy (&u, &x, 8);
-          put (u);
+          put (bits_of (x));
           return;
         }
-      const std::uint64_t u = get ();
-      std::memcpy (&x, &u, 8);
+      from_bits (x, get ());
     }
 
     void

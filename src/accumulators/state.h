@@ -70,6 +70,31 @@ namespace boost_oct
   {
     class state_archive;
 
+    // The eight bytes at P as a little-endian number, and a number written
+    // so: the byte order of a state (and of its checksum's words) on every
+    // host.
+    inline std::uint64_t
+    load_le64 (const unsigned char *p)
+    {
+      std::uint64_t x = 0;
+      if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+        std::memcpy (&x, p, 8);
+      else
+        for (int i = 0; i < 8; i++)
+          x |= static_cast<std::uint64_t> (p[i]) << (8 * i);
+      return x;
+    }
+
+    inline void
+    store_le64 (unsigned char *p, std::uint64_t x)
+    {
+      if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
+        std::memcpy (p, &x, 8);
+      else
+        for (int i = 0; i < 8; i++)
+          p[i] = static_cast<unsigned char> (x >> (8 * i));
+    }
+
     namespace state_detail
     {
       // The type tag of T.
@@ -368,7 +393,7 @@ namespace boost_oct
               for (const Row& r : rows)
                 {
                   std::size_t c = 0;
-                  ((store8 (at[c], bits_of (r.*m)), at[c] += 8, c++), ...);
+                  ((store_le64 (at[c], bits_of (r.*m)), at[c] += 8, c++), ...);
                 }
             return;
           }
@@ -379,10 +404,13 @@ namespace boost_oct
           {
             tag (tags[c]);
             const std::uint64_t len = length (8);
-            if (c == 0 && len > bound)
-              refuse ("a store holds more entries than its size allows");
             if (c == 0)
-              n = len;
+              {
+                if (len > bound)
+                  refuse ("a store holds more entries than its size "
+                          "allows");
+                n = len;
+              }
             else if (len != n)
               refuse ("a store's vectors differ in length");
             start[c] = m_at;
@@ -419,25 +447,7 @@ namespace boost_oct
       // Where the next N bytes written go: nullptr when only counted.
       unsigned char *room (std::size_t n);
 
-      // Eight bytes little-endian at P.
-      static void store8 (unsigned char *p, std::uint64_t x)
-      {
-        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
-          std::memcpy (p, &x, 8);
-        else
-          for (int i = 0; i < 8; i++)
-            p[i] = static_cast<unsigned char> (x >> (8 * i));
-      }
-      static std::uint64_t load8 (const unsigned char *p)
-      {
-        std::uint64_t x = 0;
-        if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__)
-          std::memcpy (&x, p, 8);
-        else
-          for (int i = 0; i < 8; i++)
-            x |= static_cast<std::uint64_t> (p[i]) << (8 * i);
-        return x;
-      }
+      // A double's bits as a number, and back.
       static std::uint64_t bits_of (double x)
       {
         std::uint64_t u;
@@ -454,12 +464,12 @@ namespace boost_oct
       // refuse, where it is a count beyond 2^62.
       bool column_entry (double& x, std::size_t at)
       {
-        from_bits (x, load8 (m_in + at));
+        from_bits (x, load_le64 (m_in + at));
         return true;
       }
       bool column_entry (std::uint64_t& x, std::size_t at)
       {
-        x = load8 (m_in + at);
+        x = load_le64 (m_in + at);
         if (x <= (std::uint64_t (1) << 62))
           return true;
         m_at = at;

@@ -119,6 +119,10 @@ namespace boost_oct
       // one store fed all of them.
       void merge (const tail_keeper& o)
       {
+        // O's rows come in heap order, not in the order they were fed, so
+        // a row can tie with one of O's taken before it and rank before
+        // it: whole ranks are compared here, not values as operator ()
+        // compares them.
         for (const entry& f : o.m_heap)
           {
             const entry e { f.value, f.covariate, f.seq + m_fed };
