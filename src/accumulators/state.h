@@ -417,14 +417,15 @@ namespace boost_oct
             m_at += 8 * len;
           }
         const std::size_t end = m_at;
+        // Reserved, not resized: a resize would first fill the whole store
+        // with zeros, a pass as long as the reading itself.
         rows.clear ();
-        rows.resize (n);
-        Row *const out = rows.data ();
+        rows.reserve (n);
         for (std::uint64_t i = 0; i < n; i++)
           {
             // Written in place: a row built aside and copied in is read
             // back wider than it was written, which stalls.
-            Row& r = out[i];
+            Row& r = rows.emplace_back ();
             std::size_t c = 0;
             bool ok = true;
             ((ok = ok && column_entry (r.*m, start[c] + 8 * i), c++), ...);
