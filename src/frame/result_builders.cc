@@ -17,6 +17,7 @@
 
 #include "result_builders.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace boost_oct
@@ -26,13 +27,53 @@ namespace boost_oct
       m_cell (size.scalar () ? dim_vector (0, 0) : size.dims ())
   { }
 
+  namespace
+  {
+    // Characters L to U - 1 of BLOCK as a row that shares BLOCK's storage.
+    class block_slice : public Array<char>
+    {
+    public:
+      block_slice (const Array<char>& block, octave_idx_type l,
+                   octave_idx_type u)
+        : Array<char> (block, dim_vector (1, u - l), l, u)
+      { }
+    };
+
+    // A block's size: under the 64 KiB from which glibc's free gathers its
+    // small free chunks, and large enough that a block serves thousands of
+    // texts.  A text kept from a cell keeps at most its block.
+    constexpr octave_idx_type block_chars = 16384;
+    // Longer texts get storage of their own.
+    constexpr std::size_t longest_shared = 256;
+  }
+
   void
   texts::set (octave_idx_type i, const std::string& s)
   {
     if (m_scalar)
-      m_one = s;
-    else
-      m_cell(i) = text_value (s);
+      {
+        m_one = s;
+        return;
+      }
+    const std::size_t n = s.size ();
+    if (n == 0 || n > longest_shared)
+      {
+        m_cell(i) = text_value (s);
+        return;
+      }
+    if (m_block.numel () - m_used < static_cast<octave_idx_type> (n))
+      {
+        m_block = charNDArray (dim_vector (1, block_chars));
+        m_used = 0;
+      }
+    // Written through data (): the texts already sliced from the block
+    // share its storage, and never see the characters after their own.
+    char *at = const_cast<char *> (m_block.data ()) + m_used;
+    std::copy (s.begin (), s.end (), at);
+    m_cell(i) = octave_value (charNDArray (block_slice (m_block, m_used,
+                                                        m_used + n)),
+                              '\'');
+    m_used += n;
   }
 
   octave_value

@@ -33,7 +33,12 @@
 namespace boost_oct
 {
   // Texts of the call's size: one text in a scalar call, a cell array of
-  // texts otherwise.
+  // texts otherwise.  The short texts of a cell share the characters of
+  // blocks of a few kilobytes, each text a slice of its block (as a
+  // contiguous index of a character array is), so that each costs the
+  // host two allocations instead of four: the cell is made, and freed, in
+  // about half the time, which is what Ctrl+C late in a call of millions
+  // of texts waits for.
   class texts
   {
   public:
@@ -45,6 +50,8 @@ namespace boost_oct
     bool m_scalar;
     std::string m_one;
     Cell m_cell;
+    charNDArray m_block;        // the block the next short texts go into
+    octave_idx_type m_used = 0;  // its characters taken so far
   };
 
   // The names of a record's fields, in order, as the host keeps a struct's

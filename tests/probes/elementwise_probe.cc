@@ -44,8 +44,8 @@ integer parts of @var{a} and @var{b} added, failing where a sum reaches
 @qcode{"text"} (@var{a} written as a text), @qcode{"record"}
 (fields @qcode{"a"} and @qcode{"twice"}), @qcode{"positive"} (@var{a}
 greater than zero), @qcode{"field"} (field @qcode{"x"} of the struct
-@var{a}, -1 where it has none) or @qcode{"words"} (each text of @var{a}
-with "!" appended).
+@var{a}, -1 where it has none), @qcode{"words"} (each text of @var{a}
+with "!" appended) or @qcode{"echo"} (each text of @var{a} as it is).
 @end deftypefn)--")
 {
   boost_oct::nargin_between (args, 2, 3);
@@ -61,14 +61,15 @@ with "!" appended).
         return x.present () ? x.finite (i) : -1;
       });
     }
-  if (action == "words")
+  if (action == "words" || action == "echo")
     {
       const boost_oct::text_items w (who, args(1), "W");
       boost_oct::common_size size (who);
       size.take (w);
+      const bool bang = action == "words";
       return boost_oct::each_text (size, [&] (octave_idx_type i)
       {
-        return w.text (i) + "!";
+        return bang ? w.text (i) + "!" : w.text (i);
       });
     }
   if (action == "positive")
@@ -228,6 +229,28 @@ with "!" appended).
 %!assert (elementwise_probe ("words", {"ab"}), "ab!")
 %!assert (elementwise_probe ("words", {"a", "b"; "c", ""}), {"a!", "b!"; "c!", "!"})
 %!assert (elementwise_probe ("words", cell (0, 3)), cell (0, 3))
+## Texts of a cell share blocks of storage: across many blocks, with empty
+## and long texts among them, each comes back as written, a row of its own
+## length, and changing one changes no other
+%!test
+%! rand ("seed", 7);
+%! n = floor (300 * rand (1, 3000) .^ 3);
+%! n(1:7:end) = 0;
+%! n(5:97:end) = 257 + floor (2000 * rand (1, numel (5:97:3000)));
+%! w = arrayfun (@(k) char (32 + floor (95 * rand (1, k))), n, "uniformoutput", false);
+%! r = elementwise_probe ("echo", w);
+%! assert (isequal (r, w));
+%! assert (cellfun (@columns, r), n);
+%! assert (all (cellfun (@rows, r(n > 0)) == 1));
+%! k = find (n > 2, 2);
+%! r{k(1)}(1:2) = "@@";
+%! r{k(2)}(end) = "~";
+%! w{k(1)}(1:2) = "@@";
+%! w{k(2)}(end) = "~";
+%! assert (isequal (r, w));
+%! s = r(k(1) + 1:end);
+%! clear r;
+%! assert (isequal (s, w(k(1) + 1:end)));
 %!error <^elementwise_probe: W must be a text or a cell array of texts \(element 2\)$> elementwise_probe ("words", {"a", 1})
 %!error <^elementwise_probe: W must be a text or a cell array of texts$> elementwise_probe ("words", 1)
 
