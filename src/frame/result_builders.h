@@ -36,9 +36,9 @@ namespace boost_oct
   // texts otherwise.  The short texts of a cell share the characters of
   // blocks of a few kilobytes, each text a slice of its block (as a
   // contiguous index of a character array is), so that each costs the
-  // host two allocations instead of four: the cell is made, and freed, in
-  // about half the time, which is what Ctrl+C late in a call of millions
-  // of texts waits for.
+  // host two allocations instead of four: the cell is made faster and
+  // freed faster, and the freeing is what Ctrl+C late in a call of
+  // millions of texts waits for.
   class texts
   {
   public:
