@@ -374,7 +374,7 @@ namespace
       = estimators::state_archive::measuring ();
     s.est->exchange (measure);
     const std::size_t nbytes = measure.written ();
-    uint8NDArray data (dim_vector (1, nbytes));
+    uint8NDArray data = boost_oct::byte_row (nbytes);
     static_assert (sizeof (octave_uint8) == 1, "octave_uint8 is one byte");
     unsigned char *bytes
       = reinterpret_cast<unsigned char *> (data.fortran_vec ());

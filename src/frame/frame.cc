@@ -20,6 +20,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -83,6 +84,21 @@ namespace boost_oct
 #endif
     // print_usage always raises; this keeps [[noreturn]] honest.
     throw octave::execution_exception ();
+  }
+
+  // Octave 7 gave Array a constructor that adopts storage, which it frees
+  // through its allocator; storage from the same allocator is therefore
+  // freed as it was taken.  Octave 6 makes the array, zeroed.
+  uint8NDArray
+  byte_row (octave_idx_type n)
+  {
+#if OCTAVE_MAJOR_VERSION < 7
+    return uint8NDArray (dim_vector (1, n));
+#else
+    std::allocator<octave_uint8> storage;
+    return uint8NDArray (Array<octave_uint8> (storage.allocate (n),
+                                              dim_vector (1, n)));
+#endif
   }
 
   void

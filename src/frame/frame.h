@@ -43,6 +43,11 @@ namespace boost_oct
   // Raises the host's usage error for the function being called.
   [[noreturn]] void usage_error ();
 
+  // A 1xN uint8 row for the caller to write in full.  Where the host's
+  // arrays can take over storage (Octave 7 on), its bytes are not zeroed
+  // first: a pass over a state of megabytes saved.
+  uint8NDArray byte_row (octave_idx_type n);
+
   // Raises the exception being handled as an Octave error: the one place
   // that turns a C++ exception into one, called from a catch (...) block.
   // The host's interrupts and exit requests and std::bad_alloc go on as
