@@ -21,7 +21,8 @@
 ## against one process reading the whole file (each the best of 3 runs: on
 ## this 2-core machine single runs of the pair vary by a quarter); then what
 ## a state costs (taking it and rebuilding a stream from it, against feeding
-## the stream as many samples as the state has doubles), and the merge of
+## the stream as many samples as the state has doubles; medians of 9 rounds
+## of 5), and the merge of
 ## two tails of 10^6 entries.  Run with `make bench` (the first part needs the parallel
 ## package: tools/install-deps.sh installs it).  The workers run
 ## accumulators_shard (bench/lib): parcellfun's workers know the functions
@@ -109,23 +110,36 @@ for c = {{"tail", 1e6}, {"tail_variate", 1e5}, {"density", 1e5, 100}, ...
   else
     add (s, randn (2e6, 1));
   endif
-  t = tic ();
-  for k = 1:5
-    st = state (s);
-    r = boost_accumulators_stream (st);
-  endfor
-  cost = toc (t) / 5;
+  st = state (s);
   m = max (1000, ceil (numel (st.data) / 8));
   if (strcmp (c{1}{1}, "tail_variate"))
     x = randn (ceil (m / 2), 2);
   else
     x = randn (m, 1);
   endif
-  t = tic ();
-  for k = 1:5
-    add (s, x);
+  ## Rounds of 5 of each, alternated, after one unmeasured; the medians of
+  ## the rounds (single rounds of a millisecond move by a third on this
+  ## shared machine).  Each round feeds a stream rebuilt from the same
+  ## state, so that every round feeds what the first did: what a sample
+  ## costs a tail depends on how much was fed before it.
+  r = boost_accumulators_stream (st);
+  cost = feed = NaN (9, 1);
+  for round = 1:9
+    t = tic ();
+    for k = 1:5
+      st = state (s);
+      r = boost_accumulators_stream (st);
+    endfor
+    cost(round) = toc (t) / 5;
+    q = boost_accumulators_stream (st);
+    t = tic ();
+    for k = 1:5
+      add (q, x);
+    endfor
+    feed(round) = toc (t) / 5;
   endfor
-  feed = toc (t) / 5;
+  cost = median (cost);
+  feed = median (feed);
   printf ("  %-22s %9d bytes: %8.2f ms, feeding %9d samples %8.2f ms, ratio %.2f (goal <= 1)\n",
           c{1}{1}, numel (st.data), 1e3 * cost, m, 1e3 * feed, cost / feed);
 endfor
