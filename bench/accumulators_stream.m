@@ -28,7 +28,9 @@
 ## times the function called once on each chunk of 10^5, which pays what
 ## chunks cost whatever reads them (their own arrays, a call each), and
 ## prints stream / that: what the stream itself adds.  Also prints what an
-## add costs beyond the work.  CPU time, median of 5 runs (more for the
+## add costs beyond the work, and what the same chunks cost Octave's own
+## sum against one sum (the share of the ratios that reading separate
+## arrays from memory takes, whatever reads them).  CPU time, median of 5 runs (more for the
 ## cheap rows, up to 31), the calls alternated.  Run with `make bench`.
 
 1;
@@ -166,6 +168,24 @@ for r = 1:reps
 endfor
 printf ("\nStreams: an add costs %.1f us beyond the work (a chunk of one sample to count, median of %d runs of 20000)\n",
         1e6 * median (t), reps);
+
+## What chunks cost whatever reads them: Octave's own sum of the same data
+## in chunks, against one sum.  Reading ten or a hundred separate arrays
+## from memory costs a few percent more than reading one, which the ratios
+## below include for the cheapest functions.
+c6 = chunks_of (x, sizes(1));
+c5 = chunks_of (x, sizes(2));
+sums = {@() sum (x), @() cellfun (@sum, c6), @() cellfun (@sum, c5)};
+t = NaN (31, numel (sums));
+for r = 1:31
+  for j = 1:numel (sums)
+    t(r, j) = cpu_time (sums{j});
+  endfor
+endfor
+m = median (t, 1);
+printf ("Octave's sum of the same data in chunks against one sum (memory's share of the ratios below): 10^6 %.3f, 10^5 %.3f (median of 31 runs)\n",
+        m(2) / m(1), m(3) / m(1));
+clear c6 c5 sums
 
 printf ("\nStreams: %d doubles (1%% NaN) in chunks of 10^6 and 10^5 against one call, CPU time, median of %d runs (up to 31 for calls under 80 ms)\n",
         n, reps);
