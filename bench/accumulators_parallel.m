@@ -22,9 +22,9 @@
 ## this 2-core machine single runs of the pair vary by a quarter); then what
 ## a state costs (taking it and rebuilding a stream from it, against feeding
 ## the stream as many samples as the state has doubles; medians of 9 rounds
-## of 5), and the merge of
-## two tails of 10^6 entries.  Run with `make bench` (the first part needs the parallel
-## package: tools/install-deps.sh installs it).  The workers run
+## of 5), and the merge of two tails of 10^6 entries.  Run with `make
+## bench` (the first part needs the parallel package:
+## tools/install-deps.sh installs it).  The workers run
 ## accumulators_shard (bench/lib): parcellfun's workers know the functions
 ## of files on the path, not those of a script.
 

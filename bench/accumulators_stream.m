@@ -30,8 +30,9 @@
 ## prints stream / that: what the stream itself adds.  Also prints what an
 ## add costs beyond the work, and what the same chunks cost Octave's own
 ## sum against one sum (the share of the ratios that reading separate
-## arrays from memory takes, whatever reads them).  CPU time, median of 5 runs (more for the
-## cheap rows, up to 31), the calls alternated.  Run with `make bench`.
+## arrays from memory takes, whatever reads them).  CPU time, median of 5
+## runs (more for the cheap rows, up to 31), the calls alternated.  Run
+## with `make bench`.
 
 1;
 

@@ -74,6 +74,14 @@ namespace boost_oct
   {
     return octave_value (s, '\'');
   }
+  inline octave_value text_value (const char *s)
+  {
+    return text_value (std::string (s));
+  }
+  inline octave_value text_value (const charNDArray& s)
+  {
+    return octave_value (s, '\'');
+  }
 }
 
 // Defines the loadable function NAME with help text DOC.  The block that

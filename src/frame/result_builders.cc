@@ -70,9 +70,8 @@ namespace boost_oct
     // share its storage, and never see the characters after their own.
     char *at = const_cast<char *> (m_block.data ()) + m_used;
     std::copy (s.begin (), s.end (), at);
-    m_cell(i) = octave_value (charNDArray (block_slice (m_block, m_used,
-                                                        m_used + n)),
-                              '\'');
+    m_cell(i) = text_value (charNDArray (block_slice (m_block, m_used,
+                                                      m_used + n)));
     m_used += n;
   }
 
