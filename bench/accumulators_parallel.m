@@ -18,8 +18,10 @@
 ## Streams spread over processes, their states merged: a file of 10^8
 ## doubles reduced in 2 shards by parcellfun (Octave's parallel package),
 ## each worker returning the states of its streams, merged at the end,
-## against one process reading the whole file (each the best of 3 runs: on
-## this 2-core machine single runs of the pair vary by a quarter); then what
+## against one process reading the whole file (each the best of 3 runs
+## after one unmeasured, which loads the functions and the parallel
+## package's workers: on this 2-core machine single runs of the pair vary
+## by a quarter); then what
 ## a state costs (taking it and rebuilding a stream from it, against feeding
 ## the stream as many samples as the state has doubles; medians of 9 rounds
 ## of 5), and the merge of two tails of 10^6 entries.  Run with `make
@@ -61,10 +63,12 @@ unwind_protect
   fclose (fid);
 
   single = Inf;
-  for r = 1:runs
+  for r = 0:runs
     t = tic ();
     one = results_of (accumulators_shard (file, 0, n));
-    single = min (single, toc (t));
+    if (r > 0)
+      single = min (single, toc (t));
+    endif
   endfor
   printf ("one process, %d doubles: %.2f s\n", n, single);
 
@@ -74,7 +78,7 @@ unwind_protect
     firsts = num2cell ((0:workers - 1) * (n / workers));
     counts = num2cell (repmat (n / workers, 1, workers));
     spread = Inf;
-    for r = 1:runs
+    for r = 0:runs
       t = tic ();
       parts = parcellfun (workers, @(f, c) accumulators_shard (file, f, c), firsts, counts,
                           "UniformOutput", false, "VerboseLevel", 0);
@@ -84,7 +88,9 @@ unwind_protect
                      "uniformoutput", false);
         merged{i} = result (merge (s{:}));
       endfor
-      spread = min (spread, toc (t));
+      if (r > 0)
+        spread = min (spread, toc (t));
+      endif
     endfor
     exact = isequaln (merged(3:5), one(3:5));
     close = within (merged{1}, one{1}, 1e-10) && within (merged{2}, one{2}, 1e-10);
