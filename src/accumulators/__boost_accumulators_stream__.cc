@@ -800,6 +800,7 @@ namespace
 
 BOCT_DEFUN (__boost_accumulators_stream__, R"--(-*- texinfo -*-
 @deftypefn {Loadable Function} {@var{id} =} __boost_accumulators_stream__ ("new", @var{name}, @var{option}, @dots{})
+@deftypefnx {Loadable Function} {@var{id} =} __boost_accumulators_stream__ ("new", @var{state})
 @deftypefnx {Loadable Function} {} __boost_accumulators_stream__ ("add", @var{id}, @var{data})
 @deftypefnx {Loadable Function} {} __boost_accumulators_stream__ ("add", @var{id}, @var{data}, @var{weights})
 @deftypefnx {Loadable Function} {@var{r} =} __boost_accumulators_stream__ ("result", @var{id})
@@ -809,16 +810,30 @@ The registry behind @code{boost_accumulators_stream} objects: it holds the
 estimators of the streams, each under the @var{id} it returns when it makes
 one.  Called by the class; use @code{boost_accumulators_stream} instead.
 
-Where it takes an @var{id}, it also takes the stream object itself, whose
-id it reads.  @qcode{"free"} of an @var{id} that no longer exists does nothing;
+@qcode{"new"} makes a stream from a function's @var{name} and options, or
+from a @var{state} that @code{state} returned, with the class's messages
+(the constructor hands over its arguments as they came).  Where it takes
+an @var{id}, it also takes the stream object itself, whose id it reads.  @qcode{"free"} of an @var{id} that no longer exists does nothing;
 @qcode{"describe"} returns one line for the object's display.
 @seealso{boost_accumulators_stream}
 @end deftypefn)--")
 {
-  boost_oct::nargin_at_least (args, 2);
+  boost_oct::nargin_at_least (args, 1);
   if (! args(0).is_string ())
     boost_oct::usage_error ();
   const std::string op = args(0).string_value ();
+  if (op == "new")
+    {
+      if (args.length () > 1 && args(1).isstruct ())
+        {
+          if (args.length () > 2)
+            boost_oct::fail (self, "a stream rebuilt from its STATE takes no "
+                             "options: they are in the state");
+          return read_state (args(1));
+        }
+      return make_stream (args);
+    }
+  boost_oct::nargin_at_least (args, 2);
   if (op == "add")
     {
       add_chunk (args);
@@ -826,8 +841,6 @@ id it reads.  @qcode{"free"} of an @var{id} that no longer exists does nothing;
     }
   if (op == "result")
     return read_result (args);
-  if (op == "new")
-    return make_stream (args);
   if (op == "free")
     {
       free_stream (args);
@@ -837,11 +850,6 @@ id it reads.  @qcode{"free"} of an @var{id} that no longer exists does nothing;
     return describe (args);
   if (op == "state")
     return take_state (args);
-  if (op == "rebuild")
-    {
-      boost_oct::nargin_exactly (args, 2);
-      return read_state (args(1));
-    }
   if (op == "merge")
     return merge_streams (args);
   if (op == "seal")
@@ -895,7 +903,8 @@ id it reads.  @qcode{"free"} of an @var{id} that no longer exists does nothing;
 %! assert (result (s), 3);
 %!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ ("bogus", uint64 ([1, 2]))
 %!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ (1, uint64 ([1, 2]))
-%!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ ("new")
+%!error <boost_accumulators_stream: NAME must be the name of a statistics function> __boost_accumulators_stream__ ("new")
+%!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ ()
 %!error <Invalid call to __boost_accumulators_stream__> __boost_accumulators_stream__ ("result", uint64 ([1, 2]), 1)
 %!error <boost_accumulators_stream: add takes DATA, or DATA and WEIGHTS> __boost_accumulators_stream__ ("add", uint64 ([1, 2]))
 */
