@@ -1295,6 +1295,30 @@ endclassdef
 %!             [p "cannot be read: a tail's index points outside its entries or twice to one (at byte " num2str(numel (e)) " of its data)"]);
 %! assert (result (boost_accumulators_stream (st)), boost_accumulators_tail (1:10, 3));
 
+## A tail-variate store is checked row by row as it is read: two rows
+## swapped out of heap order, and a row fed after the count of rows fed
+%!test
+%! s = boost_accumulators_stream ("tail_variate", 3);
+%! add (s, [1 10; 2 20; 3 30; 0.5 5]);
+%! st = state (s);
+%! d = st.data;
+%! at = @(x) strfind (char (d), char (typecast (x, "uint8")));
+%! p = ["boost_accumulators_stream: STATE cannot be read: the tail store ", ...
+%!      "%s (at byte " num2str(numel (d)) " of its data)"];
+%! e = d;
+%! i = at (1);
+%! j = at (3);
+%! e([i:i+7, j:j+7]) = d([j:j+7, i:i+7]);
+%! fails_with (@() boost_accumulators_stream (forged (st, "data", e)),
+%!             sprintf (p, "is not in heap order"));
+%! e = d;
+%! e(at (uint64 (2))) = 4;
+%! fails_with (@() boost_accumulators_stream (forged (st, "data", e)),
+%!             sprintf (p, "holds a row not yet fed"));
+%! r = boost_accumulators_stream (st);
+%! add (r, [4 40]);
+%! assert (result (r), boost_accumulators_tail_variate ([1 10; 2 20; 3 30; 0.5 5; 4 40], 3));
+
 ## save of the stream object: where Octave saves it, it goes through its
 ## state and comes back a stream that goes on; elsewhere the refusal says
 ## to save the state (MAT files, and the text and binary formats of Octave

@@ -367,11 +367,13 @@ namespace boost_oct
       // The members M... of the rows of ROWS, as one vector each in turn
       // (the layout of bounded () given a vector of each member), of at
       // most BOUND entries when read.  Read back, ROWS has as many rows as
-      // the first vector has entries, and every vector as many.  The rows
-      // are gone through once, all members at a time.
-      template <typename Row, typename... E>
+      // the first vector has entries, and every vector as many, and each
+      // row J has passed CHECK (ROWS, J), which sees the rows before it
+      // and gives nullptr or what makes the row wrong.  The rows are gone
+      // through once, all members at a time, their checks included.
+      template <typename Row, typename Check, typename... E>
       void columns (std::vector<Row>& rows, std::uint64_t bound,
-                    E Row::*... m)
+                    Check check, E Row::*... m)
       {
         static_assert (((std::is_same<E, double>::value
                          || std::is_same<E, std::uint64_t>::value) && ...),
@@ -431,6 +433,8 @@ namespace boost_oct
             ((ok = ok && column_entry (r.*m, start[c] + 8 * i), c++), ...);
             if (! ok)
               refuse ("a count beyond 2^62");
+            if (const char *wrong = check (rows, i))
+              refuse (wrong);
           }
         m_at = end;
       }

@@ -143,24 +143,25 @@ namespace boost_oct
 
       // The rows kept as three vectors (values, covariates, feeding
       // ranks), in heap order; read back, a heap of rows fed before the
-      // count of rows fed.
+      // count of rows fed, each row checked as it is read: fed before,
+      // and no more extreme than its parent in the heap (what
+      // std::is_heap checks).
       void exchange (estimators::state_archive& ar)
       {
         ar.param (m_k);
         ar & m_fed;
-        ar.columns (m_heap, m_k, &entry::value, &entry::covariate,
-                    &entry::seq);
-        if (! ar.loading ())
-          return;
-        // One pass: every row fed before, none more extreme than its
-        // parent in the heap (what std::is_heap checks).
-        for (std::size_t j = 0; j < m_heap.size (); j++)
-          {
-            if (m_heap[j].seq >= m_fed)
-              ar.refuse ("the tail store holds a row not yet fed");
-            if (j > 0 && ranks_before (m_heap[(j - 1) / 2], m_heap[j]))
-              ar.refuse ("the tail store is not in heap order");
-          }
+        const std::uint64_t fed = m_fed;
+        ar.columns (m_heap, m_k,
+                    [fed] (const std::vector<entry>& h, std::size_t j)
+                    -> const char *
+                    {
+                      if (h[j].seq >= fed)
+                        return "the tail store holds a row not yet fed";
+                      if (j > 0 && ranks_before (h[(j - 1) / 2], h[j]))
+                        return "the tail store is not in heap order";
+                      return nullptr;
+                    },
+                    &entry::value, &entry::covariate, &entry::seq);
       }
 
     private:
