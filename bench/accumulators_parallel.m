@@ -19,16 +19,15 @@
 ## doubles reduced in 2 shards by parcellfun (Octave's parallel package),
 ## each worker returning the states of its streams, merged at the end,
 ## against one process reading the whole file (each the best of 3 runs
-## after one unmeasured, which loads the functions and the parallel
-## package's workers: on this 2-core machine single runs of the pair vary
-## by a quarter); then what
-## a state costs (taking it and rebuilding a stream from it, against feeding
-## the stream as many samples as the state has doubles; medians of 9 rounds
-## of 5), and the merge of two tails of 10^6 entries.  Run with `make
-## bench` (the first part needs the parallel package:
-## tools/install-deps.sh installs it).  The workers run
-## accumulators_shard (bench/lib): parcellfun's workers know the functions
-## of files on the path, not those of a script.
+## after an unmeasured one, the first run of each side being the slowest:
+## on this 2-core machine single runs of the pair vary by a quarter); then
+## what a state costs (taking it and rebuilding a stream from it, against
+## feeding the stream as many samples as the state has doubles; medians of
+## 9 rounds of 5), and the merge of two tails of 10^6 entries.  Run with
+## `make bench` (the first part needs the parallel package:
+## tools/install-deps.sh installs it).  The workers run accumulators_shard
+## (bench/lib): parcellfun's workers know the functions of files on the
+## path, not those of a script.
 
 1;
 

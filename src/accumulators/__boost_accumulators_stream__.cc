@@ -813,7 +813,8 @@ one.  Called by the class; use @code{boost_accumulators_stream} instead.
 @qcode{"new"} makes a stream from a function's @var{name} and options, or
 from a @var{state} that @code{state} returned, with the class's messages
 (the constructor hands over its arguments as they came).  Where it takes
-an @var{id}, it also takes the stream object itself, whose id it reads.  @qcode{"free"} of an @var{id} that no longer exists does nothing;
+an @var{id}, it also takes the stream object itself, whose id it reads.
+@qcode{"free"} of an @var{id} that no longer exists does nothing;
 @qcode{"describe"} returns one line for the object's display.
 @seealso{boost_accumulators_stream}
 @end deftypefn)--")
